@@ -1,0 +1,111 @@
+#include "core/dezizubruch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/checked.h"
+#include "core/exception.h"
+#include "core/textzuint64.h"
+
+namespace quotiva {
+namespace {
+
+[[noreturn]] void GanzzahlUeberlauf(std::string_view meldung)
+{
+    throw EGanzzahlUeberlaufException(std::string(meldung));
+}
+
+[[noreturn]] void PeriodeZuLang()
+{
+    throw EPeriodeZuLangException(std::string(MeldungPeriodeZuLang));
+}
+
+// A digit group after the comma: the digits 0 to 9 and nothing else, so that
+// blanks, signs and base prefixes cannot change its value.
+bool ZiffernZuInt64(std::string_view ziffern, std::int64_t& wert)
+{
+    if (!std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    std::int32_t position = 0;
+    return TextZuInt64(ziffern, wert, position);
+}
+
+// True when the integer part starts with a minus sign after its blanks.
+bool HatMinus(std::string_view ganzteil)
+{
+    const std::size_t p = ganzteil.find_first_not_of(" \t");
+    return p != std::string_view::npos && ganzteil[p] == '-';
+}
+
+// The fractional part after the comma as a fraction, not yet reduced.
+TBruch Bruchteil(std::string_view nachkomma)
+{
+    const std::size_t j = nachkomma.find('p');
+    TBruch f = EinsBruch();
+    if (j == std::string_view::npos) {
+        if (!ZiffernZuInt64('1' + std::string(nachkomma.size(), '0'), f.Nenner) ||
+            !ZiffernZuInt64(nachkomma, f.Zaehler)) {
+            PeriodeZuLang();
+        }
+        return f;
+    }
+    const std::string_view periode = nachkomma.substr(j + 1);
+    if (j == 0) {
+        if (!ZiffernZuInt64(periode, f.Zaehler)) {
+            GanzzahlUeberlauf(MeldungPeriodeZuLang);
+        }
+        if (!ZiffernZuInt64(std::string(periode.size(), '9'), f.Nenner)) {
+            PeriodeZuLang();
+        }
+        return f;
+    }
+    const std::string_view vorperiode = nachkomma.substr(0, j);
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    if (!ZiffernZuInt64(std::string(vorperiode) + std::string(periode), a) || !ZiffernZuInt64(vorperiode, b)) {
+        PeriodeZuLang();
+    }
+    f.Zaehler = checked::sub(a, b);
+    if (!ZiffernZuInt64(std::string(periode.size(), '9') + std::string(vorperiode.size(), '0'), f.Nenner)) {
+        PeriodeZuLang();
+    }
+    return f;
+}
+
+}  // namespace
+
+TBruch DeziZuBruch(std::string_view eingabe)
+{
+    std::string text(eingabe);
+    std::replace(text.begin(), text.end(), '.', ',');
+    std::size_t komma = text.find(',');
+    if (komma == 0) {
+        text.insert(0, 1, '0');
+        komma = 1;
+    }
+
+    std::int64_t ganz = 0;
+    std::int32_t position = 0;
+    if (komma == std::string::npos) {
+        if (!TextZuInt64(text, ganz, position)) {
+            GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
+        }
+        return TBruch{ganz, 1};
+    }
+
+    const std::string_view ganzteil = std::string_view(text).substr(0, komma);
+    if (!TextZuInt64(ganzteil, ganz, position)) {
+        GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
+    }
+    // Reduced first, the fraction part adds to the integer part without a
+    // spurious overflow: I + a/d with gcd(a, d) = 1 is already in lowest terms.
+    TBruch f = Kuerzen(Bruchteil(std::string_view(text).substr(komma + 1)));
+    if (HatMinus(ganzteil)) {
+        f.Zaehler = checked::neg(f.Zaehler);
+    }
+    return Kuerzen(Addiere(InitBruch(ganz, 1), f));
+}
+
+}  // namespace quotiva

@@ -1,0 +1,15 @@
+#pragma once
+
+// The fraction arithmetic core: exact signed 64-bit fractions, integer texts,
+// and the conversions between a fraction and its decimal period notation.
+
+#include "core/bruch.h"
+#include "core/bruchzudezi.h"
+#include "core/deziapprox.h"
+#include "core/dezizubruch.h"
+#include "core/exception.h"
+#include "core/intzutext.h"
+#include "core/meldungen.h"
+#include "core/meldungsanzeige.h"
+#include "core/periode.h"
+#include "core/textzuint64.h"

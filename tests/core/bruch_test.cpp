@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+
+using namespace quotiva;
+
+namespace {
+
+constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+
+TEST(InitBruch, StoresBothValuesUnchanged)
+{
+    EXPECT_EQ(InitBruch(6, -4), (TBruch{6, -4}));
+    EXPECT_EQ(InitBruch(Min, Min), (TBruch{Min, Min}));
+    EXPECT_EQ(EinsBruch(), (TBruch{1, 1}));
+}
+
+TEST(InitBruch, RefusesZeroDenominator)
+{
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { InitBruch(5, 0); }, "Der Nenner darf nicht 0 sein"));
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { InitBruch(0, 0); }, "Der Nenner darf nicht 0 sein"));
+}
+
+TEST(Anteile, TruncateTowardZero)
+{
+    struct Fall {
+        TBruch b;
+        std::int64_t ganz;
+        std::int64_t rest;
+    };
+    const Fall faelle[] = {
+        {{-7, 2}, -3, -1}, {{7, 2}, 3, 1}, {{7, -2}, -3, 1}, {{-7, -2}, 3, -1},
+        {{0, 5}, 0, 0},    {{Min, 1}, Min, 0}, {{Max, 2}, Max / 2, 1}, {{Min, Max}, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.b.Zaehler << "/" << f.b.Nenner);
+        EXPECT_EQ(GanzzahlAnteil(f.b), f.ganz);
+        EXPECT_EQ(RestAnteil(f.b), f.rest);
+    }
+}
+
+TEST(Anteile, MinOverMinusOneIsAnOverflowNotATrap)
+{
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { GanzzahlAnteil(TBruch{Min, -1}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { RestAnteil(TBruch{Min, -1}); }, "Arithmetic overflow"));
+}
+
+TEST(Ggt, IsNonNegativeGreatestCommonDivisor)
+{
+    struct Fall {
+        std::int64_t a, b, ggt;
+    };
+    const Fall faelle[] = {
+        {0, 7, 7},      {-12, 18, 6},   {12, -18, 6}, {-12, -18, 6}, {7, 0, 7},     {0, 0, 0},
+        {Max, Max, Max}, {Min, 2, 2},   {Min, 3, 1},  {Max, Min, 1}, {1, Min, 1},   {Min, Min + 2, 2},
+        // The closing negation is the plain two's-complement one.
+        {Min, 0, Min},  {0, Min, Min},  {Min, Min, Min},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Ggt(" << f.a << ", " << f.b << ")");
+        EXPECT_EQ(Ggt(f.a, f.b), f.ggt);
+    }
+}
+
+TEST(Ggt, MinModMinusOneRaisesOverflow)
+{
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Ggt(Min, -1); }, "Arithmetic overflow"));
+}
+
+TEST(Kuerzen, GivesLowestTermsWithPositiveDenominator)
+{
+    struct Fall {
+        TBruch ein, aus;
+    };
+    const Fall faelle[] = {
+        {{6, -4}, {-3, 2}},   {{0, -7}, {0, 1}},     {{12, 8}, {3, 2}},          {{5, 1}, {5, 1}},
+        {{-6, -4}, {3, 2}},   {{Max, Max}, {1, 1}},  {{Min, 2}, {Min / 2, 1}},   {{Min, Max}, {Min, Max}},
+        {{Max, -1}, {-Max, 1}}, {{Min + 1, -1}, {Max, 1}}, {{Min, 4611686018427387904}, {-2, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.ein.Zaehler << "/" << f.ein.Nenner);
+        EXPECT_EQ(Kuerzen(f.ein), f.aus);
+    }
+}
+
+TEST(Kuerzen, FailsWhereNoValidFractionExists)
+{
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Kuerzen(TBruch{1, Min}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Kuerzen(TBruch{Min, Min}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Kuerzen(TBruch{Min, -1}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Kuerzen(TBruch{Min, -3}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EDivByZero>([] { Kuerzen(TBruch{0, 0}); }, "Division by zero"));
+    // A zero denominator is refused whatever the numerator, never returned as x/0.
+    EXPECT_TRUE(Wirft<EDivByZero>([] { Kuerzen(TBruch{5, 0}); }, "Division by zero"));
+    EXPECT_TRUE(Wirft<EDivByZero>([] { Kuerzen(TBruch{Min, 0}); }, "Division by zero"));
+}
+
+TEST(Addiere, SumsAndReduces)
+{
+    struct Fall {
+        TBruch a, b, summe;
+    };
+    const Fall faelle[] = {
+        {{1, 2}, {1, 3}, {5, 6}},
+        {{0, 1}, {2, 4}, {1, 2}},
+        {{7, 1}, {0, 10}, {7, 1}},
+        {{1, 6}, {1, 3}, {1, 2}},
+        {{-1, 2}, {1, -2}, {-1, 1}},
+        {{Max, 1}, {-1, 1}, {Max - 1, 1}},
+        {{Min + 1, 1}, {-1, 1}, {Min, 1}},
+        {{1, 3037000499}, {1, 3037000499}, {2, 3037000499}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.a.Zaehler << "/" << f.a.Nenner << " + " << f.b.Zaehler << "/" << f.b.Nenner);
+        EXPECT_EQ(Addiere(f.a, f.b), f.summe);
+    }
+}
+
+TEST(Addiere, OverflowIsNamedByTheTermThatFails)
+{
+    const std::string_view zaehler = "GanzzahlÜberlauf im GesamtZähler";
+    const std::string_view nenner = "GanzzahlÜberlauf im GesamtNenner";
+    // The numerator 6074001000 fits, the denominator 3037000500² does not.
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>(
+        [] { Addiere(TBruch{1, 3037000500}, TBruch{1, 3037000500}); }, nenner));
+    // The sum itself overflows.
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Addiere(TBruch{Max, 1}, TBruch{1, 1}); }, zaehler));
+    // Each cross product alone overflows.
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Addiere(TBruch{Max, 1}, TBruch{0, 2}); }, zaehler));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Addiere(TBruch{0, 2}, TBruch{Max, 1}); }, zaehler));
+    // Both would overflow: the numerator is computed first.
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Addiere(TBruch{Max, Max}, TBruch{Max, Max}); }, zaehler));
+}
+
+TEST(Addiere, OverflowInsideReductionIsNotTranslated)
+{
+    // -1/-2^63 + 0/1: the terms fit, the reduction cannot negate -2^63.
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { Addiere(TBruch{-1, Min}, TBruch{0, 1}); }, "Arithmetic overflow"));
+}
+
+}  // namespace
