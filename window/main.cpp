@@ -1,7 +1,19 @@
-#include <cstdio>
+#include <QApplication>
 
-int main()
+#include "window/form1.h"
+#include "window/meldungsbox.h"
+#include "window/programmsymbol.h"
+
+int main(int argc, char* argv[])
 {
-    std::puts("Quotiva: the window is not built yet.");
-    return 0;
+    // The layout is designed at 96 dpi and scales by the screen's dpi / 96,
+    // fractions included.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(quotiva::ProgrammSymbol());
+    quotiva::InstalliereMeldungsbox();
+
+    quotiva::TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
 }

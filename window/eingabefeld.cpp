@@ -1,0 +1,93 @@
+#include "window/eingabefeld.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quotiva {
+namespace {
+
+// The character a key types, as the keyboard delivers it: control keys as
+// their control characters (Ctrl+C is 3, Ctrl+V is 22), Backspace 8, Enter 13,
+// Escape 27. Keys that type nothing (arrows, Home, End, Delete) give an empty
+// text and pass unfiltered.
+QString GetippterText(const QKeyEvent& event)
+{
+    const int taste = event.key();
+    if ((event.modifiers() & Qt::ControlModifier) != 0 && taste >= Qt::Key_A && taste <= Qt::Key_Z) {
+        return QString(QChar(taste - Qt::Key_A + 1));
+    }
+    switch (taste) {
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return {};
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.size() == 1 && text.at(0).unicode() == 127) {
+        return {};  // some keyboards send Delete as DEL
+    }
+    return text;
+}
+
+}  // namespace
+
+Eingabefeld::Eingabefeld(QWidget* parent) : QLineEdit(parent)
+{
+    // Composed input would bypass the key press and so the character check.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(qApp, &QApplication::focusChanged, this, &Eingabefeld::fokusGewechselt);
+}
+
+void Eingabefeld::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = GetippterText(*event);
+    if (text.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (const QChar zeichen : text) {
+        QChar taste = zeichen;
+        emit tastendruck(taste);
+        if (taste.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    // Enter and Escape pass the filters but are never inserted: they belong
+    // to the window (the default button, and nothing).
+    if (text == QChar(13) || text == QChar(27)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void Eingabefeld::mousePressEvent(QMouseEvent* event)
+{
+    gedrueckt_ = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void Eingabefeld::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool geklickt = gedrueckt_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    gedrueckt_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+    if (geklickt) {
+        emit klick();
+    }
+}
+
+void Eingabefeld::fokusGewechselt(QWidget* alt, QWidget* neu)
+{
+    // Only another control of this window counts: a message box or another
+    // application taking the focus is not leaving the field.
+    if (alt == this && neu != nullptr && neu != this && neu->window() == window()) {
+        emit verlassen();
+    }
+}
+
+}  // namespace quotiva

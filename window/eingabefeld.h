@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace quotiva {
+
+// A one-line edit with the events the window's handlers bind to: a key press
+// that hands the typed character over by reference (set to the null
+// character, the key is discarded), a click, and leaving the field for
+// another control of the same window.
+class Eingabefeld : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Eingabefeld(QWidget* parent = nullptr);
+
+signals:
+    void tastendruck(QChar& taste);
+    void klick();
+    void verlassen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fokusGewechselt(QWidget* alt, QWidget* neu);
+
+    bool gedrueckt_ = false;
+};
+
+}  // namespace quotiva

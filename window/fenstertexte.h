@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Every text the window itself shows; the core's messages are in core/meldungen.h.
+namespace quotiva::fenstertext {
+
+inline const QString VorperiodenLaenge = QStringLiteral("VorperiodenLänge = ");
+inline const QString PeriodenLaenge = QStringLiteral("PeriodenLänge = ");
+inline const QString StringLaenge = QStringLiteral("StringLänge = ");
+
+inline const QString FehlerImZaehler = QStringLiteral("Fehler im Zähler an Position ");
+inline const QString FehlerImNenner = QStringLiteral("Fehler im Nenner an Position ");
+inline const QString NennerNull = QStringLiteral("Der Nenner darf nicht 0 sein");
+
+// The two lines the standard error display adds below every message.
+inline const QString FehlerOkZeile = QStringLiteral("Press OK to ignore and risk data corruption.");
+inline const QString FehlerAbortZeile = QStringLiteral("Press Abort to kill the program.");
+
+}  // namespace quotiva::fenstertext

@@ -1,0 +1,296 @@
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <string>
+
+#include "core/quotiva.h"
+#include "ui_form1.h"
+#include "window/eingabewerte.h"
+#include "window/fehleranzeige.h"
+#include "window/fenstertexte.h"
+#include "window/haken.h"
+#include "window/meldungsbox.h"
+
+namespace quotiva {
+namespace {
+
+constexpr int MaxFeldLaenge = 19;  // characters already present before a key is refused
+constexpr char16_t Backspace = 8;
+constexpr char16_t Enter = 13;
+constexpr char16_t Escape = 27;
+
+bool IstIntegerZeichen(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == Backspace || u == Enter || u == Escape || u == u'#' || u == u'$' || u == u'-' || u == u'.' ||
+           (u >= u'0' && u <= u'9');
+}
+
+bool IstDeziZeichen(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == Backspace || u == Enter || u == Escape || u == u'#' || u == u'$' || u == u',' || u == u'.' ||
+           u == u'p' || (u >= u'0' && u <= u'9');
+}
+
+// Labels size themselves to their caption, keeping their top-left corner.
+void SetzeBeschriftung(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
+QString Zahl(std::int64_t wert)
+{
+    return QString::fromStdString(IntZuText(wert));
+}
+
+std::string Utf8(const QLineEdit* feld)
+{
+    return feld->text().toStdString();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
+{
+    ui->setupUi(this);
+    ui->BitBtnBerechne->setIcon(HakenSymbol());
+    for (QLabel* label : findChildren<QLabel*>()) {
+        SetzeBeschriftung(label, label->text());
+    }
+
+    connect(ui->BitBtnBerechne, &QPushButton::clicked, this, &TForm1::BitBtnBerechneClick);
+    connect(ui->EditZaehler, &Eingabefeld::tastendruck, this, &TForm1::EditZaehlerKeyPress);
+    connect(ui->EditNenner, &Eingabefeld::tastendruck, this, &TForm1::EditNennerKeyPress);
+    connect(ui->EditDezDarst, &Eingabefeld::tastendruck, this, &TForm1::EditDezDarstKeyPress);
+    connect(ui->EditZaehler, &Eingabefeld::verlassen, this, &TForm1::EditZaehlerExit);
+    connect(ui->EditNenner, &Eingabefeld::verlassen, this, &TForm1::EditNennerExit);
+    connect(ui->EditZaehler, &Eingabefeld::klick, this, &TForm1::EditZaehlerClick);
+    connect(ui->EditNenner, &Eingabefeld::klick, this, &TForm1::EditNennerClick);
+    connect(ui->EditDezDarst, &Eingabefeld::klick, this, &TForm1::EditDezDarstClick);
+    connect(ui->RadioButtonBruchDarstellung, &QRadioButton::toggled, this, &TForm1::RichtungGewechselt);
+
+    // Clicks that a failed field check must swallow can land on any control.
+    for (QWidget* kind : findChildren<QWidget*>()) {
+        kind->installEventFilter(this);
+    }
+    RichtungGewechselt();
+    ui->EditZaehler->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BitBtnBerechneClick()
+{
+    MitFehleranzeige([this] {
+        if (ui->RadioButtonBruchDarstellung->isChecked()) {
+            BerechneDezimal();
+        } else {
+            BerechneBruch();
+        }
+    });
+}
+
+void TForm1::BerechneDezimal()
+{
+    // A field that does not convert stops the command with its check message.
+    if (!PruefeZaehler() || !PruefeNenner()) {
+        return;
+    }
+    const TBruch b = InitBruch(EingabeZaehler, EingabeNenner);
+    ui->EditDezDarst->setText(QString::fromStdString(BruchZuDezi(b)));
+    SetzeBeschriftung(ui->LabelVorPeriodenLen, fenstertext::VorperiodenLaenge + Zahl(VorperiodenLaenge));
+    // After a failed period search no length is known: never show a stale one.
+    SetzeBeschriftung(ui->LabelPeriodenLen,
+                      fenstertext::PeriodenLaenge + (PeriodenLaengeBekannt ? Zahl(PeriodenLaenge) : QString()));
+    SetzeBeschriftung(ui->LabelStringLen,
+                      fenstertext::StringLaenge + QString::number(ui->EditDezDarst->text().size()));
+    try {
+        ui->EditDezApprox->setText(QString::fromStdString(DeziApprox(EingabeZaehler, EingabeNenner, ApproxStellen)));
+    } catch (...) {
+        ui->EditDezApprox->clear();  // never the approximation of an earlier fraction
+        throw;
+    }
+}
+
+void TForm1::BerechneBruch()
+{
+    SetzeBeschriftung(ui->LabelPeriodenLen, fenstertext::PeriodenLaenge);
+    SetzeBeschriftung(ui->LabelStringLen, fenstertext::StringLaenge);
+    ui->EditDezApprox->clear();
+    try {
+        const TBruch b = DeziZuBruch(Utf8(ui->EditDezDarst));
+        ui->EditZaehler->setText(Zahl(b.Zaehler));
+        ui->EditNenner->setText(Zahl(b.Nenner));
+    } catch (const EPeriodeZuLangException& e) {
+        ZeigeMeldungsbox(QString::fromUtf8(e.what()));
+    } catch (const EGanzzahlUeberlaufException& e) {
+        ZeigeMeldungsbox(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::EditZaehlerKeyPress(QChar& key)
+{
+    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditZaehler, key); });
+}
+
+void TForm1::EditNennerKeyPress(QChar& key)
+{
+    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditNenner, key); });
+}
+
+void TForm1::EditDezDarstKeyPress(QChar& key)
+{
+    MitFehleranzeige([&] { PruefeDeziTaste(key); });
+}
+
+void TForm1::PruefeZifferTaste(QLineEdit* feld, QChar& key)
+{
+    if (!IstIntegerZeichen(key)) {
+        key = QChar();
+        return;
+    }
+    // The whole text counts, whatever is selected, so typing reaches 20 characters.
+    if (feld->text().toUtf8().size() > MaxFeldLaenge && key.unicode() != Backspace) {
+        key = QChar();
+    }
+}
+
+void TForm1::PruefeDeziTaste(QChar& key)
+{
+    if (!IstDeziZeichen(key)) {
+        key = QChar();
+    }
+}
+
+bool TForm1::PruefeZaehler()
+{
+    if (TextZuInt64(Utf8(ui->EditZaehler), EingabeZaehler, FehlerPosition)) {
+        return true;
+    }
+    FeldpruefungFehlgeschlagen(ui->EditZaehler, fenstertext::FehlerImZaehler + QString::number(FehlerPosition));
+    return false;
+}
+
+bool TForm1::PruefeNenner()
+{
+    if (TextZuInt64(Utf8(ui->EditNenner), EingabeNenner, FehlerPosition)) {
+        return true;
+    }
+    // Only an empty field leaves the value at 0: a failed conversion sets it to 1.
+    FeldpruefungFehlgeschlagen(ui->EditNenner, EingabeNenner == 0
+                                                   ? fenstertext::NennerNull
+                                                   : fenstertext::FehlerImNenner + QString::number(FehlerPosition));
+    return false;
+}
+
+void TForm1::FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung)
+{
+    // A click that moved the focus out of the field is not carried out once
+    // the check sends the focus back.
+    QWidget* ziel = QApplication::focusWidget();
+    const bool mitMaus = QApplication::mouseButtons() != Qt::NoButton && ziel != feld;
+
+    // While the message is shown and the focus goes back, the field the focus
+    // comes from is not checked: two faulty fields must not send the focus
+    // back and forth with a message each time.
+    pruefungLaeuft_ = true;
+    ZeigeMeldungsbox(meldung);
+    feld->setFocus(Qt::OtherFocusReason);
+    pruefungLaeuft_ = false;
+
+    if (mitMaus && ziel != nullptr) {
+        verworfenerKlick_ = ziel;
+        // The press that moved the focus is delivered right after this
+        // returns; a press that never comes must not cancel a later click.
+        QTimer::singleShot(0, this, [this] { verworfenerKlick_ = nullptr; });
+    }
+}
+
+void TForm1::EditZaehlerExit()
+{
+    if (!pruefungLaeuft_) {
+        MitFehleranzeige([this] { PruefeZaehler(); });
+    }
+}
+
+void TForm1::EditNennerExit()
+{
+    if (!pruefungLaeuft_) {
+        MitFehleranzeige([this] { PruefeNenner(); });
+    }
+}
+
+void TForm1::EditZaehlerClick()
+{
+    ui->RadioButtonBruchDarstellung->setChecked(true);
+}
+
+void TForm1::EditNennerClick()
+{
+    ui->RadioButtonBruchDarstellung->setChecked(true);
+}
+
+void TForm1::EditDezDarstClick()
+{
+    ui->RadioButtonDeziDarstellung->setChecked(true);
+}
+
+void TForm1::LabelHinweisClick() {}
+
+void TForm1::RichtungGewechselt()
+{
+    // Only the checked direction button is a tab stop.
+    for (QRadioButton* knopf : {ui->RadioButtonBruchDarstellung, ui->RadioButtonDeziDarstellung}) {
+        knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The default button: clicked where the focus is, which stays there.
+        ui->BitBtnBerechne->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();  // does nothing, and never closes the window
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (objekt == verworfenerKlick_) {
+            verworfenerKlick_ = nullptr;
+            verworfeneFreigabe_ = static_cast<QWidget*>(objekt);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (objekt == verworfeneFreigabe_) {
+            verworfeneFreigabe_ = nullptr;
+            return true;
+        }
+        if (objekt == ui->LabelHinweis) {
+            LabelHinweisClick();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objekt, event);
+}
+
+}  // namespace quotiva
