@@ -31,4 +31,9 @@ std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m);
 // success only.
 std::int64_t BestimmePeriode(std::int64_t m);
 
+// The same search as BestimmePeriode, remainder by remainder: up to
+// MaxPeriode steps of r := r * 10 mod m. Writes no program-wide value; kept
+// as the reference that the fast search is measured and tested against.
+std::int64_t PeriodeSchrittweise(std::int64_t m);
+
 }  // namespace quotiva

@@ -1,0 +1,88 @@
+// Timings of the core's conversions. Run: build/bench/bench/quotiva_bench
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/quotiva.h"
+
+using namespace quotiva;
+
+namespace {
+
+// The period messages of the long cases would otherwise go to stderr.
+const bool stumm = [] {
+    SetzeMeldungsanzeige([](const std::string&) {});
+    return true;
+}();
+
+void BM_TextZuInt64(benchmark::State& state, std::string text)
+{
+    for (auto _ : state) {
+        std::int64_t wert = 0;
+        std::int32_t position = 0;
+        benchmark::DoNotOptimize(TextZuInt64(text, wert, position));
+        benchmark::DoNotOptimize(wert);
+    }
+}
+BENCHMARK_CAPTURE(BM_TextZuInt64, short, std::string("23"));
+BENCHMARK_CAPTURE(BM_TextZuInt64, max, std::string("9223372036854775807"));
+BENCHMARK_CAPTURE(BM_TextZuInt64, hex, std::string("$7FFFFFFFFFFFFFFF"));
+BENCHMARK_CAPTURE(BM_TextZuInt64, bad, std::string("12#4"));
+
+void BM_BruchZuDezi(benchmark::State& state, std::int64_t z, std::int64_t n)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BruchZuDezi(TBruch{z, n}));
+    }
+}
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_8, 1, 8);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_7, 1, 7);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, max_23, INT64_MAX, 23);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_12767, 1, 12767);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_2000003, 1, 2000003);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_1240082341, 1, 1240082341);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_922337203685477579, 1, 922337203685477579);
+BENCHMARK_CAPTURE(BM_BruchZuDezi, 1_9223372036854775783, 1, 9223372036854775783);
+
+// The step-by-step period search alone: what BruchZuDezi spent on the
+// period before the search went through the order of 10.
+void BM_PeriodeSchrittweise(benchmark::State& state, std::int64_t m)
+{
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(PeriodeSchrittweise(m));
+        } catch (const Exception&) {
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_PeriodeSchrittweise, 7, 7);
+BENCHMARK_CAPTURE(BM_PeriodeSchrittweise, 12767, 12767);
+BENCHMARK_CAPTURE(BM_PeriodeSchrittweise, 2000003, 2000003)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeriodeSchrittweise, 1240082341, 1240082341)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeriodeSchrittweise, 922337203685477579, 922337203685477579)->Unit(benchmark::kMillisecond);
+
+void BM_DeziApprox(benchmark::State& state, std::int64_t z, std::int64_t n)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziApprox(z, n, ApproxStellen));
+    }
+}
+BENCHMARK_CAPTURE(BM_DeziApprox, 1_8, 1, 8);
+BENCHMARK_CAPTURE(BM_DeziApprox, 1_7, 1, 7);
+BENCHMARK_CAPTURE(BM_DeziApprox, max_23, INT64_MAX, 23);
+
+void BM_DeziZuBruch(benchmark::State& state, std::string text)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziZuBruch(text));
+    }
+}
+BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_1p6, std::string("0,1p6"));
+BENCHMARK_CAPTURE(BM_DeziZuBruch, 3_p142857, std::string("3,p142857"));
+BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_123456789012345678p9, std::string("0,123456789012345678p9"));
+
+}  // namespace
+
+BENCHMARK_MAIN();
