@@ -76,32 +76,32 @@ TBruch Bruchteil(std::string_view nachkomma)
 
 }  // namespace
 
-TBruch DeziZuBruch(std::string_view eingabe)
+TBruch DeziZuBruch(std::string_view text)
 {
-    std::string text(eingabe);
-    std::replace(text.begin(), text.end(), '.', ',');
-    std::size_t komma = text.find(',');
+    std::string notation(text);
+    std::replace(notation.begin(), notation.end(), '.', ',');
+    std::size_t komma = notation.find(',');
     if (komma == 0) {
-        text.insert(0, 1, '0');
+        notation.insert(0, 1, '0');
         komma = 1;
     }
 
     std::int64_t ganz = 0;
     std::int32_t position = 0;
     if (komma == std::string::npos) {
-        if (!TextZuInt64(text, ganz, position)) {
+        if (!TextZuInt64(notation, ganz, position)) {
             GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
         }
         return TBruch{ganz, 1};
     }
 
-    const std::string_view ganzteil = std::string_view(text).substr(0, komma);
+    const std::string_view ganzteil = std::string_view(notation).substr(0, komma);
     if (!TextZuInt64(ganzteil, ganz, position)) {
         GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
     }
     // Reduced first, the fraction part adds to the integer part without a
     // spurious overflow: I + a/d with gcd(a, d) = 1 is already in lowest terms.
-    TBruch f = Kuerzen(Bruchteil(std::string_view(text).substr(komma + 1)));
+    TBruch f = Kuerzen(Bruchteil(std::string_view(notation).substr(komma + 1)));
     if (HatMinus(ganzteil)) {
         f.Zaehler = checked::neg(f.Zaehler);
     }

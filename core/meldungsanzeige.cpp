@@ -8,7 +8,7 @@ namespace {
 
 void AufStandardfehler(const std::string& meldung)
 {
-    std::fprintf(stderr, "%s\n", meldung.c_str());
+    static_cast<void>(std::fprintf(stderr, "%s\n", meldung.c_str()));
 }
 
 Meldungsanzeige& Anzeige()

@@ -52,7 +52,9 @@ bool IstPrim(std::uint64_t n)
         return false;
     }
     constexpr std::uint64_t basen[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    // The loop answers from its middle; a search algorithm would hide that.
     for (const std::uint64_t p : basen) {
+        // cppcheck-suppress useStlAlgorithm
         if (n % p == 0) {
             return n == p;
         }

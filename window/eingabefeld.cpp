@@ -25,7 +25,7 @@ QString GetippterText(const QKeyEvent& event)
     case Qt::Key_Delete: return {};
     default: break;
     }
-    const QString text = event.text();
+    QString text = event.text();
     if (text.size() == 1 && text.at(0).unicode() == 127) {
         return {};  // some keyboards send Delete as DEL
     }

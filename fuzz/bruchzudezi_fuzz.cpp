@@ -1,0 +1,147 @@
+// BruchZuDezi and DeziApprox on arbitrary 64-bit numerators and denominators:
+// only the core's typed errors, digits as exact long division, lengths as an
+// independent computation.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <string>
+
+#include "core/periode.h"
+#include "core/quotiva.h"
+#include "referenz.h"
+
+namespace {
+
+const bool stumm = [] {
+    quotiva::SetzeMeldungsanzeige([](const std::string&) {});
+    return true;
+}();
+
+using fuzzreferenz::Betrag;
+using fuzzreferenz::U128;
+
+void PruefeNotation(std::int64_t z, std::int64_t n)
+{
+    std::string text;
+    try {
+        text = quotiva::BruchZuDezi(quotiva::TBruch{z, n});
+    } catch (const quotiva::EIntOverflow&) {
+        return;  // -2^63 in the denominator, or digits of a denominator above 922337203685477580
+    } catch (const quotiva::EDivByZero&) {
+        if (n != 0) {
+            std::abort();
+        }
+        return;
+    }
+    if (n == 0) {
+        std::abort();
+    }
+    // The reduced fraction, independently.
+    const std::uint64_t g = std::gcd(Betrag(z), Betrag(n));
+    const std::uint64_t bz = Betrag(z) / g;
+    const std::uint64_t bn = Betrag(n) / g;
+    const bool negativ = z != 0 && ((z < 0) != (n < 0));
+
+    std::size_t i = 0;
+    if (negativ != (text[0] == '-')) {
+        std::abort();
+    }
+    i += negativ ? 1 : 0;
+    const std::size_t komma = text.find(',');
+    if (text.substr(i, komma - i) != std::to_string(bz / bn)) {
+        std::abort();
+    }
+    std::string ziffern;
+    std::size_t markierung = std::string::npos;
+    if (komma != std::string::npos) {
+        for (std::size_t k = komma + 1; k < text.size(); ++k) {
+            if (text[k] == 'p') {
+                markierung = ziffern.size();
+            } else {
+                ziffern += text[k];
+            }
+        }
+    }
+    if (ziffern != fuzzreferenz::Nachkomma(bz, bn, ziffern.size())) {
+        std::abort();
+    }
+
+    // Pre-period: the larger exponent of 2 and 5 in the reduced denominator.
+    std::uint64_t m = bn;
+    std::int64_t c2 = 0;
+    std::int64_t c5 = 0;
+    for (; m % 2 == 0; m /= 2) {
+        ++c2;
+    }
+    for (; m % 5 == 0; m /= 5) {
+        ++c5;
+    }
+    if (quotiva::VorperiodenLaenge != std::max(c2, c5)) {
+        std::abort();
+    }
+    if (quotiva::PeriodenLaengeBekannt) {
+        const auto p = static_cast<std::uint64_t>(quotiva::PeriodenLaenge);
+        if (m == 1 ? p != 0 : !fuzzreferenz::IstOrdnung(p, m)) {
+            std::abort();
+        }
+        const std::size_t erwartet = static_cast<std::size_t>(std::min<std::uint64_t>(
+            static_cast<std::uint64_t>(quotiva::VorperiodenLaenge) + p, 2000));
+        if (ziffern.size() != erwartet || (p > 0) != (markierung != std::string::npos)) {
+            std::abort();
+        }
+    } else if (m < (1U << 21)) {
+        // A reported failure: the step-by-step search must fail too.
+        try {
+            quotiva::PeriodeSchrittweise(static_cast<std::int64_t>(m));
+            std::abort();
+        } catch (const quotiva::EGanzzahlUeberlaufException&) {
+        }
+    }
+}
+
+void PruefeApprox(std::int64_t z, std::int64_t n, std::int32_t stellen)
+{
+    std::string text;
+    try {
+        text = quotiva::DeziApprox(z, n, stellen);
+    } catch (const quotiva::EIntOverflow&) {
+        return;
+    } catch (const quotiva::EDivByZero&) {
+        if (n != 0) {
+            std::abort();
+        }
+        return;
+    }
+    const std::uint64_t bz = Betrag(z);
+    const std::uint64_t bn = Betrag(n);
+    std::string erwartet = ((z < 0) != (n < 0)) ? "-" : "";
+    erwartet += std::to_string(bz / bn);
+    U128 rest = bz % bn;
+    for (std::int32_t k = 0; rest != 0 && k < stellen; ++k) {
+        rest *= 10;
+        erwartet += (k == 0 ? "," : "") + std::string(1, static_cast<char>('0' + static_cast<int>(rest / bn)));
+        rest %= bn;
+    }
+    if (text != erwartet) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    if (groesse < 16) {
+        return 0;
+    }
+    std::int64_t z = 0;
+    std::int64_t n = 0;
+    std::memcpy(&z, daten, 8);
+    std::memcpy(&n, daten + 8, 8);
+    const std::int32_t stellen = groesse > 16 ? daten[16] % 64 : 50;
+    PruefeNotation(z, n);
+    PruefeApprox(z, n, stellen);
+    return 0;
+}
