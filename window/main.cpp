@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(quotiva::ProgrammSymbol());
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOTIVA_APP_ID));
     quotiva::InstalliereMeldungsbox();
 
     quotiva::TForm1 Form1;

@@ -1,0 +1,17 @@
+# The Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME quotiva)
+set(CPACK_PACKAGE_VENDOR "Quotiva")
+set(CPACK_PACKAGE_CONTACT "Quotiva developers <quotiva@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Exact decimal expansions of fractions, and back")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quotiva turns a common fraction into its exact decimal expansion with the\nrepeating block marked (1/6 is 0,1p6), and such a notation back into a\nfraction in lowest terms, in exact signed 64-bit arithmetic.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY quotiva)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)
