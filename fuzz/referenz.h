@@ -1,32 +1,19 @@
 #pragma once
 
-// Independent references for the fuzz targets.
+// Independent references for the fuzz targets, beside those the unit
+// tests use.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "tests/core/referenz.h"
+
 namespace fuzzreferenz {
 
-__extension__ using U128 = unsigned __int128;
-
-inline std::uint64_t Betrag(std::int64_t x)
-{
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
-// The first `anzahl` fractional digits of z/n by exact long division.
-inline std::string Nachkomma(std::uint64_t z, std::uint64_t n, std::size_t anzahl)
-{
-    std::string s;
-    U128 r = z % n;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        r *= 10;
-        s += static_cast<char>('0' + static_cast<int>(r / n));
-        r %= n;
-    }
-    return s;
-}
+using referenz::Betrag;
+using referenz::Nachkomma;
+using referenz::U128;
 
 inline std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
 {

@@ -55,7 +55,7 @@ Messung Miss()
     quotiva::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
-        std::exit(10);
+        std::_Exit(10);
     }
     Messung m;
     m.dpr = form.devicePixelRatio();
@@ -69,15 +69,16 @@ Messung Miss()
 }
 
 // Runs in the child: the scaled window against the unscaled measurement the
-// parent passed in. Exit code 0 when everything scaled by 2.
+// parent passed in. Exit code 0 when everything scaled by 2. It ends with
+// _Exit: the verdict is the exit code, and the toolkit is not torn down.
 [[noreturn]] void PruefeVerdoppelt(const std::string& einfach)
 {
     const Messung m = Miss();
     if (m.dpr != 2.0) {
-        std::exit(2);
+        std::_Exit(2);
     }
     if (m.logisch != QSize(1033, 423) || m.bildgroesse != QSize(2066, 846)) {
-        std::exit(3);
+        std::_Exit(3);
     }
     std::istringstream ein(einfach);
     for (const QRect& t : m.tinte) {
@@ -88,10 +89,10 @@ Messung Miss()
             std::abs(t.y() - 2 * y) > 4) {
             std::fprintf(stderr, "ink %d,%d %dx%d against %d,%d %dx%d\n", t.x(), t.y(), t.width(), t.height(), x, y, b,
                          h);
-            std::exit(4);
+            std::_Exit(4);
         }
     }
-    std::exit(0);
+    std::_Exit(0);
 }
 
 // The unscaled measurement. The child process runs the test from its start
