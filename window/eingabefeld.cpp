@@ -8,9 +8,9 @@ namespace quotiva {
 namespace {
 
 // The character a key types, as the keyboard delivers it: control keys as
-// their control characters (Ctrl+C is 3, Ctrl+V is 22), Backspace 8, Enter 13,
-// Escape 27. Keys that type nothing (arrows, Home, End, Delete) give an empty
-// text and pass unfiltered.
+// their control characters (Ctrl+C is 3, Ctrl+V is 22), Backspace 8. Keys
+// that type nothing (arrows, Home, End, Delete) give an empty text and pass
+// unfiltered.
 QString GetippterText(const QKeyEvent& event)
 {
     const int taste = event.key();
@@ -19,9 +19,6 @@ QString GetippterText(const QKeyEvent& event)
     }
     switch (taste) {
     case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Escape: return QString(QChar(27));
     case Qt::Key_Delete: return {};
     default: break;
     }
@@ -43,6 +40,14 @@ Eingabefeld::Eingabefeld(QWidget* parent) : QLineEdit(parent)
 
 void Eingabefeld::keyPressEvent(QKeyEvent* event)
 {
+    // Enter and Escape belong to the window (the default button, and
+    // nothing); as on a platform where the default button reacts to the key
+    // going down, they reach it before any character filter and are never
+    // inserted.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
     const QString text = GetippterText(*event);
     if (text.isEmpty()) {
         QLineEdit::keyPressEvent(event);
@@ -55,12 +60,6 @@ void Eingabefeld::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-    }
-    // Enter and Escape pass the filters but are never inserted: they belong
-    // to the window (the default button, and nothing).
-    if (text == QChar(13) || text == QChar(27)) {
-        event->ignore();
-        return;
     }
     QLineEdit::keyPressEvent(event);
 }

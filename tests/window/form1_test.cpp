@@ -304,6 +304,14 @@ TEST_F(Form1Test, IntegerFieldsTakeTwentyCharactersByTyping)
     QTest::keyClick(zaehler(), Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(zaehler(), "4");
     EXPECT_EQ(zaehler()->text().size(), 20);
+    // Enter is the window's, not a character: a full field still computes.
+    Tippe(zaehler(), QString(19, '0') + "1");
+    QTest::keyClicks(zaehler(), "5");
+    ASSERT_EQ(zaehler()->text().size(), 20);
+    Tippe(nenner(), "8");
+    Tippe(zaehler(), QString(19, '0') + "1");
+    Enter();
+    EXPECT_EQ(dezDarst()->text(), "0,125");
     // The decimal field has no limit.
     Tippe(dezDarst(), QString(40, '1'));
     EXPECT_EQ(dezDarst()->text().size(), 40);
