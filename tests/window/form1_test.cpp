@@ -319,11 +319,6 @@ TEST_F(Form1Test, IntegerFieldsTakeTwentyCharactersByTyping)
 
 TEST_F(Form1Test, LeavingAFieldChecksItAndSendsTheFocusBack)
 {
-    struct Fall {
-        QLineEdit* Form1Test::*feld;
-        QString text;
-        QString meldung;
-    };
     BoxBeantworter antworter;
     Tippe(zaehler(), "12#4");
     QTest::keyClick(zaehler(), Qt::Key_Tab);
