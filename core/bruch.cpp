@@ -1,16 +1,15 @@
 #include "core/bruch.h"
 
-#include <string>
-
 #include "core/checked.h"
 #include "core/exception.h"
+#include "core/fehlerfaelle.h"
 
 namespace quotiva {
 
 TBruch InitBruch(std::int64_t zaehler, std::int64_t nenner)
 {
     if (nenner == 0) {
-        throw ENennerNullException(std::string(MeldungNennerNull));
+        NennerNull();
     }
     return TBruch{zaehler, nenner};
 }
@@ -64,13 +63,13 @@ TBruch Addiere(TBruch a, TBruch b)
     try {
         zaehler = checked::add(checked::mul(a.Zaehler, b.Nenner), checked::mul(b.Zaehler, a.Nenner));
     } catch (const EIntOverflow&) {
-        throw EGanzzahlUeberlaufException(std::string(MeldungUeberlaufGesamtZaehler));
+        UeberlaufImGesamtZaehler();
     }
     std::int64_t nenner = 0;
     try {
         nenner = checked::mul(a.Nenner, b.Nenner);
     } catch (const EIntOverflow&) {
-        throw EGanzzahlUeberlaufException(std::string(MeldungUeberlaufGesamtNenner));
+        UeberlaufImGesamtNenner();
     }
     return Kuerzen(TBruch{zaehler, nenner});
 }

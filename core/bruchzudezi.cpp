@@ -1,5 +1,8 @@
 #include "core/bruchzudezi.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/checked.h"
 #include "core/exception.h"
 #include "core/intzutext.h"
@@ -10,54 +13,95 @@ namespace quotiva {
 
 std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p)
 {
-    std::int64_t anzahl = checked::add(vp, p);
-    if (anzahl >= MaxZiffern) {
-        anzahl = MaxZiffern;
-    }
-    std::int64_t r = RestAnteil(b);
-    std::int64_t q = 0;
+    const std::int64_t anzahl = std::min(checked::add(vp, p), MaxZiffern);
     std::string text;
+    // Long division: before each step |r| < Nenner and r / Nenner is what the
+    // digits so far have not yet written, shifted past them; so r * 10 div
+    // Nenner is the next digit (-9 to 9, with the numerator's sign), and the
+    // remainder carries on. Only r * 10 can leave 64 bits.
+    std::int64_t r = RestAnteil(b);
     for (std::int64_t i = 1; i <= anzahl; ++i) {
-        r = checked::mul(checked::sub(r, checked::mul(q, b.Nenner)), 10);
-        q = checked::div(r, b.Nenner);
+        r = checked::mul(r, 10);
+        const std::int64_t ziffer = checked::div(r, b.Nenner);
+        r = checked::mod(r, b.Nenner);
         if (p > 0 && i == vp + 1) {
             text += 'p';
         }
-        text += static_cast<char>('0' + (q < 0 ? -q : q));
+        text += static_cast<char>('0' + (ziffer < 0 ? -ziffer : ziffer));
     }
     return text;
 }
 
-std::string BruchZuDezi(TBruch b)
-{
-    b = Kuerzen(b);
-    std::string text = b.Zaehler < 0 ? "-" : "";
-    text += BetragZuText(GanzzahlAnteil(b));
+namespace {
 
-    std::int64_t m = 0;
-    const std::int64_t vp = BestimmeVorperiode(b, m);
-    std::int64_t p = 0;
-    bool periodeOffen = false;
+// What the notation is written from: the lengths, and how a failed period
+// search is completed.
+struct TLaengen {
+    TDeziErgebnis ergebnis;       // all but the notation
+    std::int64_t ziffernPeriode = 0;  // the period length the digits are written for
+    bool periodeOffen = false;        // close the notation with a bare "p"
+};
+
+TLaengen BestimmeLaengen(TBruch b)
+{
+    TLaengen l;
+    l.ergebnis.Gekuerzt = Kuerzen(b);
+    const TVorperiode v = ZerlegeNenner(l.ergebnis.Gekuerzt);
+    l.ergebnis.Vorperiode = v.Laenge;
     try {
-        p = BestimmePeriode(m);
+        l.ergebnis.Periode = Periodenlaenge(v.Rest);
+        l.ziffernPeriode = *l.ergebnis.Periode;
     } catch (const EGanzzahlUeberlaufException& e) {
         // The period is longer than MaxPeriode, so longer than the digits
         // written: mark it and write MaxZiffern digits, as for a known one.
-        ZeigeMeldung(e.what());
-        p = MaxPeriode + 1;
+        l.ergebnis.Meldung = e.what();
+        l.ziffernPeriode = MaxPeriode + 1;
     } catch (const EPeriodeZuLangException& e) {
         // Where the period starts is known, its length is not: close with the
         // mark so that the text never reads as a terminating decimal.
-        ZeigeMeldung(e.what());
-        periodeOffen = true;
+        l.ergebnis.Meldung = e.what();
+        l.periodeOffen = true;
     }
-    if (vp > 0 || p > 0 || periodeOffen) {
-        text += ',' + DeziZiffern(b, vp, p);
-        if (periodeOffen) {
+    return l;
+}
+
+std::string Schreibe(const TLaengen& l)
+{
+    const TBruch& b = l.ergebnis.Gekuerzt;
+    std::string text = b.Zaehler < 0 ? "-" : "";
+    text += BetragZuText(GanzzahlAnteil(b));
+    const std::int64_t vp = l.ergebnis.Vorperiode;
+    if (vp > 0 || l.ziffernPeriode > 0 || l.periodeOffen) {
+        text += ',' + DeziZiffern(b, vp, l.ziffernPeriode);
+        if (l.periodeOffen) {
             text += 'p';
         }
     }
     return text;
+}
+
+}  // namespace
+
+TDeziErgebnis BruchZuDeziErgebnis(TBruch b)
+{
+    TLaengen l = BestimmeLaengen(b);
+    l.ergebnis.Notation = Schreibe(l);
+    return std::move(l.ergebnis);
+}
+
+std::string BruchZuDezi(TBruch b)
+{
+    const TLaengen l = BestimmeLaengen(b);
+    VorperiodenLaenge = l.ergebnis.Vorperiode;
+    PeriodenLaengeBekannt = l.ergebnis.Periode.has_value();
+    if (PeriodenLaengeBekannt) {
+        PeriodenLaenge = *l.ergebnis.Periode;
+    }
+    // Shown before the digits, which may still overflow.
+    if (l.ergebnis.Meldung) {
+        ZeigeMeldung(*l.ergebnis.Meldung);
+    }
+    return Schreibe(l);
 }
 
 }  // namespace quotiva

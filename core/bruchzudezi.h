@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/bruch.h"
@@ -16,16 +17,32 @@ inline constexpr std::int64_t MaxZiffern = 2000;
 // above 922337203685477580).
 std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p);
 
-// The exact decimal notation of b: sign, integer part, and when the expansion
-// does not end there a comma and the fractional digits with the period marked
-// by "p" ("0,1p6" for 1/6, "3,p142857" for 22/7). Updates VorperiodenLaenge
-// and, when the period is found, PeriodenLaenge.
+// Everything one conversion of a fraction into its notation finds.
+struct TDeziErgebnis {
+    TBruch Gekuerzt;                     // the fraction in lowest terms, Nenner > 0
+    std::string Notation;                // as BruchZuDezi returns it
+    std::int64_t Vorperiode = 0;         // pre-period length
+    std::optional<std::int64_t> Periode; // period length, empty when the search failed
+    std::optional<std::string> Meldung;  // the message a failed period search shows
+};
+
+// The exact decimal notation of b with its lengths and message, writing no
+// program-wide value and showing nothing: sign, integer part, and when the
+// expansion does not end there a comma and the fractional digits with the
+// period marked by "p" ("0,1p6" for 1/6, "3,p142857" for 22/7).
 //
-// A period search that fails is reported through ZeigeMeldung and the text is
-// completed as far as it is known: past MaxPeriode the period mark and
-// MaxZiffern digits in all; for a period whose search cannot be computed, the
-// pre-period and a closing "p". EIntOverflow from reduction or digit
-// generation leaves the function.
+// A failed period search leaves Periode empty, sets Meldung to the error's
+// text, and the notation is completed as far as it is known: past MaxPeriode
+// the period mark and MaxZiffern digits in all; for a period whose search
+// cannot be computed, the pre-period and a closing "p". EIntOverflow from
+// reduction or digit generation and EDivByZero for a zero denominator leave
+// the function.
+TDeziErgebnis BruchZuDeziErgebnis(TBruch b);
+
+// The notation of BruchZuDeziErgebnis, for the window: also stores the
+// pre-period length in VorperiodenLaenge and the outcome of the period search
+// in PeriodenLaenge and PeriodenLaengeBekannt, and shows the message of a
+// failed search through ZeigeMeldung, before the digits are written.
 std::string BruchZuDezi(TBruch b);
 
 }  // namespace quotiva

@@ -6,6 +6,8 @@
 // Signed 64-bit arithmetic that raises instead of wrapping or invoking
 // undefined behaviour: EIntOverflow when the exact result does not fit,
 // EDivByZero for a zero divisor. Division and remainder truncate toward zero.
+// Written in English, as a general-purpose utility beside the core's German
+// vocabulary, with the names of the builtins it wraps.
 namespace quotiva::checked {
 
 inline constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();

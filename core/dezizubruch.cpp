@@ -5,21 +5,11 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/exception.h"
+#include "core/fehlerfaelle.h"
 #include "core/textzuint64.h"
 
 namespace quotiva {
 namespace {
-
-[[noreturn]] void GanzzahlUeberlauf(std::string_view meldung)
-{
-    throw EGanzzahlUeberlaufException(std::string(meldung));
-}
-
-[[noreturn]] void PeriodeZuLang()
-{
-    throw EPeriodeZuLangException(std::string(MeldungPeriodeZuLang));
-}
 
 // A digit group after the comma: the digits 0 to 9 and nothing else, so that
 // blanks, signs and base prefixes cannot change its value.
@@ -40,6 +30,13 @@ bool HatMinus(std::string_view ganzteil)
 }
 
 // The fractional part after the comma as a fraction, not yet reduced.
+//
+// Digits V before the mark and P after it (v and k of them) stand for
+// x = 0,V PPP... Shifting by v + k digits and by v digits lines the repeating
+// tails up: 10^(v+k) x = VP,PPP... and 10^v x = V,PPP..., so their
+// difference (10^k - 1) 10^v x = VP - V is an integer and
+// x = (VP - V) / (9...9 0...0) with k nines and v zeros. Without V this is
+// P / 9...9, without a mark the digits over 10^L.
 TBruch Bruchteil(std::string_view nachkomma)
 {
     const std::size_t j = nachkomma.find('p');
@@ -47,17 +44,17 @@ TBruch Bruchteil(std::string_view nachkomma)
     if (j == std::string_view::npos) {
         if (!ZiffernZuInt64('1' + std::string(nachkomma.size(), '0'), f.Nenner) ||
             !ZiffernZuInt64(nachkomma, f.Zaehler)) {
-            PeriodeZuLang();
+            NachkommaNichtLesbar();
         }
         return f;
     }
     const std::string_view periode = nachkomma.substr(j + 1);
     if (j == 0) {
         if (!ZiffernZuInt64(periode, f.Zaehler)) {
-            GanzzahlUeberlauf(MeldungPeriodeZuLang);
+            PeriodenZiffernNichtLesbar();
         }
         if (!ZiffernZuInt64(std::string(periode.size(), '9'), f.Nenner)) {
-            PeriodeZuLang();
+            NachkommaNichtLesbar();
         }
         return f;
     }
@@ -65,11 +62,11 @@ TBruch Bruchteil(std::string_view nachkomma)
     std::int64_t a = 0;
     std::int64_t b = 0;
     if (!ZiffernZuInt64(std::string(vorperiode) + std::string(periode), a) || !ZiffernZuInt64(vorperiode, b)) {
-        PeriodeZuLang();
+        NachkommaNichtLesbar();
     }
     f.Zaehler = checked::sub(a, b);
     if (!ZiffernZuInt64(std::string(periode.size(), '9') + std::string(vorperiode.size(), '0'), f.Nenner)) {
-        PeriodeZuLang();
+        NachkommaNichtLesbar();
     }
     return f;
 }
@@ -90,14 +87,14 @@ TBruch DeziZuBruch(std::string_view text)
     std::int32_t position = 0;
     if (komma == std::string::npos) {
         if (!TextZuInt64(notation, ganz, position)) {
-            GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
+            GanzteilNichtLesbar();
         }
         return TBruch{ganz, 1};
     }
 
     const std::string_view ganzteil = std::string_view(notation).substr(0, komma);
     if (!TextZuInt64(ganzteil, ganz, position)) {
-        GanzzahlUeberlauf(MeldungGanzzahlUeberlauf);
+        GanzteilNichtLesbar();
     }
     // Reduced first, the fraction part adds to the integer part without a
     // spurious overflow: I + a/d with gcd(a, d) = 1 is already in lowest terms.

@@ -4,12 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "core/meldungen.h"
-
 namespace quotiva {
 
 // Base of every error the core raises. It carries the text shown to the user
-// (UTF-8); callers catch the derived types.
+// (UTF-8); callers catch the derived types. Which situation raises which type
+// with which text is told in fehlerfaelle.h.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string meldung) : meldung_(std::move(meldung)) {}
@@ -37,13 +36,13 @@ public:
 // Raised by checked arithmetic instead of wrapping.
 class EIntOverflow : public Exception {
 public:
-    EIntOverflow() : Exception(std::string(MeldungArithmeticOverflow)) {}
+    EIntOverflow() : Exception("Arithmetic overflow") {}
 };
 
 // Raised instead of an integer division by zero.
 class EDivByZero : public Exception {
 public:
-    EDivByZero() : Exception(std::string(MeldungDivisionByZero)) {}
+    EDivByZero() : Exception("Division by zero") {}
 };
 
 }  // namespace quotiva

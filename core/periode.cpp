@@ -1,9 +1,7 @@
 #include "core/periode.h"
 
-#include <string>
-
 #include "core/checked.h"
-#include "core/exception.h"
+#include "core/fehlerfaelle.h"
 #include "core/ordnung.h"
 
 namespace quotiva {
@@ -12,11 +10,13 @@ std::int64_t VorperiodenLaenge = 0;
 std::int64_t PeriodenLaenge = 0;
 bool PeriodenLaengeBekannt = false;
 
-std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m)
+TVorperiode ZerlegeNenner(TBruch b)
 {
     if (b.Nenner == 0) {
         checked::raiseDivByZero();  // 0 holds every factor 2: the loop would not end
     }
+    // With n = 2^a 5^b m, 10^k / n is an integer multiple of 1/m exactly when
+    // k >= max(a, b): that many digits pass before the part over m repeats.
     std::int64_t rest = b.Nenner;
     std::int64_t c2 = 0;
     std::int64_t c5 = 0;
@@ -29,10 +29,15 @@ std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m)
             c5 = checked::add(c5, 1);
         }
     }
-    const std::int64_t laenge = c2 > c5 ? c2 : c5;
-    VorperiodenLaenge = laenge;
-    m = rest;
-    return laenge;
+    return TVorperiode{c2 > c5 ? c2 : c5, rest};
+}
+
+std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m)
+{
+    const TVorperiode v = ZerlegeNenner(b);
+    VorperiodenLaenge = v.Laenge;
+    m = v.Rest;
+    return v.Laenge;
 }
 
 std::int64_t PeriodeSchrittweise(std::int64_t m)
@@ -43,10 +48,10 @@ std::int64_t PeriodeSchrittweise(std::int64_t m)
         do {
             laenge = checked::add(laenge, 1);
             if (laenge > MaxPeriode) {
-                throw EGanzzahlUeberlaufException(std::string(MeldungGanzzahlUeberlauf));
+                PeriodeUeberMaxPeriode();
             }
             if (r > RestGrenze) {
-                throw EPeriodeZuLangException(std::string(MeldungPeriodeZuLang));
+                PeriodeNichtBerechenbar();
             }
             r = checked::mod(checked::mul(r, 10), m);
         } while (r != 1);
@@ -63,7 +68,19 @@ constexpr std::int64_t KleinsterRiskanterNenner = RestGrenze + 2;
 // Short periods are found by a few steps sooner than by factorising.
 constexpr std::int64_t Vorlauf = 64;
 
-std::int64_t PeriodeUeberOrdnung(std::int64_t m)
+}  // namespace
+
+// The step-by-step search computes r_k = 10^k mod m and stops at the first
+// k > 0 with r_k = 1: by definition the order of 10 in the units modulo m,
+// which exists because gcd(10, m) = 1. So wherever the loop can only end by
+// finding that k or by passing MaxPeriode, the order from the factorisation
+// gives the same answer, compared with MaxPeriode afterwards. The loop itself
+// is still needed where it can end otherwise: for m >= RestGrenze + 2, where
+// a remainder above RestGrenze may come first and "Periode zu lang" is the
+// answer whatever the order, and for the inputs outside its precondition
+// (m <= 1, or m with a factor 2 or 5, where no power of 10 is 1 and the loop
+// runs into MaxPeriode).
+std::int64_t Periodenlaenge(std::int64_t m)
 {
     if (m <= 1 || m >= KleinsterRiskanterNenner) {
         return PeriodeSchrittweise(m);
@@ -76,22 +93,20 @@ std::int64_t PeriodeUeberOrdnung(std::int64_t m)
         }
     }
     if (m % 2 == 0 || m % 5 == 0) {
-        return PeriodeSchrittweise(m);  // no period: the order is not defined
+        return PeriodeSchrittweise(m);
     }
     const auto ordnung = ordnung::OrdnungVon10(static_cast<std::uint64_t>(m));
     if (ordnung > static_cast<std::uint64_t>(MaxPeriode)) {
-        throw EGanzzahlUeberlaufException(std::string(MeldungGanzzahlUeberlauf));
+        PeriodeUeberMaxPeriode();
     }
     return static_cast<std::int64_t>(ordnung);
 }
-
-}  // namespace
 
 std::int64_t BestimmePeriode(std::int64_t m)
 {
     std::int64_t laenge = 0;
     try {
-        laenge = PeriodeUeberOrdnung(m);
+        laenge = Periodenlaenge(m);
     } catch (...) {
         PeriodenLaengeBekannt = false;
         throw;

@@ -19,21 +19,34 @@ extern std::int64_t VorperiodenLaenge;
 extern std::int64_t PeriodenLaenge;
 extern bool PeriodenLaengeBekannt;
 
-// Pre-period length of a reduced fraction: the larger of the exponents of 2
-// and 5 in its denominator. `m` receives the denominator stripped of both.
-// Stores the length in VorperiodenLaenge. EDivByZero for a zero denominator.
+// A denominator split into its pre-period and what is left for the period.
+struct TVorperiode {
+    std::int64_t Laenge = 0;  // the larger of the exponents of 2 and 5
+    std::int64_t Rest = 1;    // the denominator without its factors 2 and 5
+};
+
+// The pre-period of a reduced fraction, with no program-wide write.
+// EDivByZero for a zero denominator.
+TVorperiode ZerlegeNenner(TBruch b);
+
+// The period length for a denominator `m` without factors 2 and 5, with no
+// program-wide write: the order of 10 modulo m, 0 for m = 1.
+// EGanzzahlUeberlaufException when it exceeds MaxPeriode;
+// EPeriodeZuLangException when the step-by-step search would meet a
+// remainder above RestGrenze first.
+std::int64_t Periodenlaenge(std::int64_t m);
+
+// ZerlegeNenner that also stores the length in VorperiodenLaenge; `m`
+// receives the rest.
 std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m);
 
-// Period length for a denominator `m` without factors 2 and 5: the order of
-// 10 modulo m, 0 for m = 1. EGanzzahlUeberlaufException when it exceeds
-// MaxPeriode; EPeriodeZuLangException when the step-by-step search would meet
-// a remainder above RestGrenze first. Stores the length in PeriodenLaenge on
-// success only.
+// Periodenlaenge that also stores the length in PeriodenLaenge on success and
+// whether it succeeded in PeriodenLaengeBekannt.
 std::int64_t BestimmePeriode(std::int64_t m);
 
-// The same search as BestimmePeriode, remainder by remainder: up to
-// MaxPeriode steps of r := r * 10 mod m. Writes no program-wide value; kept
-// as the reference that the fast search is measured and tested against.
+// The same search as Periodenlaenge, remainder by remainder: up to
+// MaxPeriode steps of r := r * 10 mod m. Kept as the reference that the fast
+// search is measured and tested against.
 std::int64_t PeriodeSchrittweise(std::int64_t m);
 
 }  // namespace quotiva

@@ -98,7 +98,7 @@ Umwandlung Wandle(std::string_view text)
 
 }  // namespace
 
-bool TextZuInt64(std::string_view text, std::int64_t& value, std::int32_t& position)
+bool TextZuInt64(std::string_view text, std::int64_t& wert, std::int32_t& position)
 {
     if (text.empty()) {
         return false;
@@ -106,16 +106,16 @@ bool TextZuInt64(std::string_view text, std::int64_t& value, std::int32_t& posit
     position = 0;
     if (text == "-9223372036854775808") {
         position = 20;
-        value = 1;
+        wert = 1;
         return false;
     }
     const Umwandlung u = Wandle(text);
     if (u.fehlerPosition > 0) {
         position = u.fehlerPosition;
-        value = 1;
+        wert = 1;
         return false;
     }
-    value = u.zahl;
+    wert = u.zahl;
     return true;
 }
 

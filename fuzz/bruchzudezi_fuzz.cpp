@@ -14,30 +14,37 @@
 
 namespace {
 
-const bool stumm = [] {
-    quotiva::SetzeMeldungsanzeige([](const std::string&) {});
-    return true;
-}();
-
 using fuzzreferenz::Betrag;
-using fuzzreferenz::U128;
 
-void PruefeNotation(std::int64_t z, std::int64_t n)
+// Runs `umwandlung`; false when it raised one of the errors it may raise:
+// EIntOverflow (-2^63 in the denominator, or a step of the long division
+// beyond 64 bits) and EDivByZero for a zero denominator only.
+template <class Umwandlung>
+bool Gelingt(Umwandlung&& umwandlung, std::int64_t n)
 {
-    std::string text;
     try {
-        text = quotiva::BruchZuDezi(quotiva::TBruch{z, n});
+        umwandlung();
     } catch (const quotiva::EIntOverflow&) {
-        return;  // -2^63 in the denominator, or digits of a denominator above 922337203685477580
+        return false;
     } catch (const quotiva::EDivByZero&) {
         if (n != 0) {
             std::abort();
         }
-        return;
+        return false;
     }
     if (n == 0) {
         std::abort();
     }
+    return true;
+}
+
+void PruefeNotation(std::int64_t z, std::int64_t n)
+{
+    quotiva::TDeziErgebnis e;
+    if (!Gelingt([&] { e = quotiva::BruchZuDeziErgebnis(quotiva::TBruch{z, n}); }, n)) {
+        return;
+    }
+    const std::string& text = e.Notation;
     // The reduced fraction, independently.
     const std::uint64_t g = std::gcd(Betrag(z), Betrag(n));
     const std::uint64_t bz = Betrag(z) / g;
@@ -78,16 +85,16 @@ void PruefeNotation(std::int64_t z, std::int64_t n)
     for (; m % 5 == 0; m /= 5) {
         ++c5;
     }
-    if (quotiva::VorperiodenLaenge != std::max(c2, c5)) {
+    if (e.Vorperiode != std::max(c2, c5) || e.Periode.has_value() == e.Meldung.has_value()) {
         std::abort();
     }
-    if (quotiva::PeriodenLaengeBekannt) {
-        const auto p = static_cast<std::uint64_t>(quotiva::PeriodenLaenge);
+    if (e.Periode) {
+        const auto p = static_cast<std::uint64_t>(*e.Periode);
         if (m == 1 ? p != 0 : !fuzzreferenz::IstOrdnung(p, m)) {
             std::abort();
         }
         const std::size_t erwartet = static_cast<std::size_t>(std::min<std::uint64_t>(
-            static_cast<std::uint64_t>(quotiva::VorperiodenLaenge) + p, 2000));
+            static_cast<std::uint64_t>(e.Vorperiode) + p, 2000));
         if (ziffern.size() != erwartet || (p > 0) != (markierung != std::string::npos)) {
             std::abort();
         }
@@ -104,27 +111,10 @@ void PruefeNotation(std::int64_t z, std::int64_t n)
 void PruefeApprox(std::int64_t z, std::int64_t n, std::int32_t stellen)
 {
     std::string text;
-    try {
-        text = quotiva::DeziApprox(z, n, stellen);
-    } catch (const quotiva::EIntOverflow&) {
-        return;
-    } catch (const quotiva::EDivByZero&) {
-        if (n != 0) {
-            std::abort();
-        }
+    if (!Gelingt([&] { text = quotiva::DeziApprox(z, n, stellen); }, n)) {
         return;
     }
-    const std::uint64_t bz = Betrag(z);
-    const std::uint64_t bn = Betrag(n);
-    std::string erwartet = ((z < 0) != (n < 0)) ? "-" : "";
-    erwartet += std::to_string(bz / bn);
-    U128 rest = bz % bn;
-    for (std::int32_t k = 0; rest != 0 && k < stellen; ++k) {
-        rest *= 10;
-        erwartet += (k == 0 ? "," : "") + std::string(1, static_cast<char>('0' + static_cast<int>(rest / bn)));
-        rest %= bn;
-    }
-    if (text != erwartet) {
+    if (text != referenz::Approx(z, n, stellen).text) {
         std::abort();
     }
 }

@@ -11,10 +11,10 @@ namespace {
 // their control characters (Ctrl+C is 3, Ctrl+V is 22), Backspace 8. Keys
 // that type nothing (arrows, Home, End, Delete) give an empty text and pass
 // unfiltered.
-QString GetippterText(const QKeyEvent& event)
+QString GetippterText(const QKeyEvent& ereignis)
 {
-    const int taste = event.key();
-    if ((event.modifiers() & Qt::ControlModifier) != 0 && taste >= Qt::Key_A && taste <= Qt::Key_Z) {
+    const int taste = ereignis.key();
+    if ((ereignis.modifiers() & Qt::ControlModifier) != 0 && taste >= Qt::Key_A && taste <= Qt::Key_Z) {
         return QString(QChar(taste - Qt::Key_A + 1));
     }
     switch (taste) {
@@ -22,7 +22,7 @@ QString GetippterText(const QKeyEvent& event)
     case Qt::Key_Delete: return {};
     default: break;
     }
-    QString text = event.text();
+    QString text = ereignis.text();
     if (text.size() == 1 && text.at(0).unicode() == 127) {
         return {};  // some keyboards send Delete as DEL
     }
@@ -38,43 +38,43 @@ Eingabefeld::Eingabefeld(QWidget* parent) : QLineEdit(parent)
     connect(qApp, &QApplication::focusChanged, this, &Eingabefeld::fokusGewechselt);
 }
 
-void Eingabefeld::keyPressEvent(QKeyEvent* event)
+void Eingabefeld::keyPressEvent(QKeyEvent* ereignis)
 {
     // Enter and Escape belong to the window (the default button, and
     // nothing); as on a platform where the default button reacts to the key
     // going down, they reach it before any character filter and are never
     // inserted.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
-        event->ignore();
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter || ereignis->key() == Qt::Key_Escape) {
+        ereignis->ignore();
         return;
     }
-    const QString text = GetippterText(*event);
+    const QString text = GetippterText(*ereignis);
     if (text.isEmpty()) {
-        QLineEdit::keyPressEvent(event);
+        QLineEdit::keyPressEvent(ereignis);
         return;
     }
     for (const QChar zeichen : text) {
         QChar taste = zeichen;
         emit tastendruck(taste);
         if (taste.isNull()) {
-            event->accept();
+            ereignis->accept();
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    QLineEdit::keyPressEvent(ereignis);
 }
 
-void Eingabefeld::mousePressEvent(QMouseEvent* event)
+void Eingabefeld::mousePressEvent(QMouseEvent* ereignis)
 {
-    gedrueckt_ = event->button() == Qt::LeftButton;
-    QLineEdit::mousePressEvent(event);
+    gedrueckt_ = ereignis->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(ereignis);
 }
 
-void Eingabefeld::mouseReleaseEvent(QMouseEvent* event)
+void Eingabefeld::mouseReleaseEvent(QMouseEvent* ereignis)
 {
-    const bool geklickt = gedrueckt_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool geklickt = gedrueckt_ && ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint());
     gedrueckt_ = false;
-    QLineEdit::mouseReleaseEvent(event);
+    QLineEdit::mouseReleaseEvent(ereignis);
     if (geklickt) {
         emit klick();
     }

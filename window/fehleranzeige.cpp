@@ -25,9 +25,6 @@ void ZeigeFehleranzeige(const std::exception& fehler)
 {
     QMessageBox box(QMessageBox::Critical, Programmname(), FehleranzeigeText(QString::fromUtf8(fehler.what())),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
     ZeigeModal(box);
     if (box.clickedButton() == box.button(QMessageBox::Abort)) {
         std::_Exit(0);

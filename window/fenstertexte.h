@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Every text the window itself shows; the core's messages are in core/meldungen.h.
+// Every text the window itself shows; the core's messages are in core/fehlerfaelle.h.
 namespace quotiva::fenstertext {
 
 inline const QString VorperiodenLaenge = QStringLiteral("VorperiodenLänge = ");
@@ -11,7 +11,6 @@ inline const QString StringLaenge = QStringLiteral("StringLänge = ");
 
 inline const QString FehlerImZaehler = QStringLiteral("Fehler im Zähler an Position ");
 inline const QString FehlerImNenner = QStringLiteral("Fehler im Nenner an Position ");
-inline const QString NennerNull = QStringLiteral("Der Nenner darf nicht 0 sein");
 
 // The two lines the standard error display adds below every message.
 inline const QString FehlerOkZeile = QStringLiteral("Press OK to ignore and risk data corruption.");

@@ -17,7 +17,8 @@
 namespace quotiva {
 namespace {
 
-constexpr int MaxFeldLaenge = 19;  // characters already present before a key is refused
+// An integer field takes typed characters up to this length; backspace always.
+constexpr int MaxGetippteLaenge = 20;
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
 constexpr char16_t Escape = 27;
@@ -126,66 +127,70 @@ void TForm1::BerechneBruch()
         const TBruch b = DeziZuBruch(Utf8(ui->EditDezDarst));
         ui->EditZaehler->setText(Zahl(b.Zaehler));
         ui->EditNenner->setText(Zahl(b.Nenner));
-    } catch (const EPeriodeZuLangException& e) {
-        ZeigeMeldungsbox(QString::fromUtf8(e.what()));
-    } catch (const EGanzzahlUeberlaufException& e) {
+    } catch (const Exception& e) {
+        if (!IstUmwandlungsmeldung(e)) {
+            throw;  // for the standard error display
+        }
         ZeigeMeldungsbox(QString::fromUtf8(e.what()));
     }
 }
 
-void TForm1::EditZaehlerKeyPress(QChar& key)
+void TForm1::EditZaehlerKeyPress(QChar& taste)
 {
-    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditZaehler, key); });
+    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditZaehler, taste); });
 }
 
-void TForm1::EditNennerKeyPress(QChar& key)
+void TForm1::EditNennerKeyPress(QChar& taste)
 {
-    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditNenner, key); });
+    MitFehleranzeige([&] { PruefeZifferTaste(ui->EditNenner, taste); });
 }
 
-void TForm1::EditDezDarstKeyPress(QChar& key)
+void TForm1::EditDezDarstKeyPress(QChar& taste)
 {
-    MitFehleranzeige([&] { PruefeDeziTaste(key); });
+    MitFehleranzeige([&] { PruefeDeziTaste(taste); });
 }
 
-void TForm1::PruefeZifferTaste(QLineEdit* feld, QChar& key)
+void TForm1::PruefeZifferTaste(QLineEdit* feld, QChar& taste)
 {
-    if (!IstIntegerZeichen(key)) {
-        key = QChar();
+    if (!IstIntegerZeichen(taste)) {
+        taste = QChar();
         return;
     }
-    // The whole text counts, whatever is selected, so typing reaches 20 characters.
-    if (feld->text().toUtf8().size() > MaxFeldLaenge && key.unicode() != Backspace) {
-        key = QChar();
+    // The whole text counts, whatever is selected.
+    if (feld->text().toUtf8().size() >= MaxGetippteLaenge && taste.unicode() != Backspace) {
+        taste = QChar();
     }
 }
 
-void TForm1::PruefeDeziTaste(QChar& key)
+void TForm1::PruefeDeziTaste(QChar& taste)
 {
-    if (!IstDeziZeichen(key)) {
-        key = QChar();
+    if (!IstDeziZeichen(taste)) {
+        taste = QChar();
     }
+}
+
+bool TForm1::PruefeFeld(QLineEdit* feld, std::int64_t& wert, const std::function<QString()>& meldung)
+{
+    if (TextZuInt64(Utf8(feld), wert, FehlerPosition)) {
+        return true;
+    }
+    FeldpruefungFehlgeschlagen(feld, meldung());
+    return false;
 }
 
 bool TForm1::PruefeZaehler()
 {
-    if (TextZuInt64(Utf8(ui->EditZaehler), EingabeZaehler, FehlerPosition)) {
-        return true;
-    }
-    FeldpruefungFehlgeschlagen(ui->EditZaehler, fenstertext::FehlerImZaehler + QString::number(FehlerPosition));
-    return false;
+    return PruefeFeld(ui->EditZaehler, EingabeZaehler,
+                      [] { return fenstertext::FehlerImZaehler + QString::number(FehlerPosition); });
 }
 
 bool TForm1::PruefeNenner()
 {
-    if (TextZuInt64(Utf8(ui->EditNenner), EingabeNenner, FehlerPosition)) {
-        return true;
-    }
-    // Only an empty field leaves the value at 0: a failed conversion sets it to 1.
-    FeldpruefungFehlgeschlagen(ui->EditNenner, EingabeNenner == 0
-                                                   ? fenstertext::NennerNull
-                                                   : fenstertext::FehlerImNenner + QString::number(FehlerPosition));
-    return false;
+    return PruefeFeld(ui->EditNenner, EingabeNenner, [] {
+        // Only an empty field leaves the value at 0: a failed conversion sets it to 1.
+        return EingabeNenner == 0 ? QString::fromUtf8(MeldungNennerNull)
+                                  : fenstertext::FehlerImNenner + QString::number(FehlerPosition);
+    });
 }
 
 void TForm1::FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung)
@@ -211,28 +216,36 @@ void TForm1::FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung)
     }
 }
 
-void TForm1::EditZaehlerExit()
+void TForm1::FeldVerlassen(bool (TForm1::*pruefung)())
 {
     if (!pruefungLaeuft_) {
-        MitFehleranzeige([this] { PruefeZaehler(); });
+        MitFehleranzeige([this, pruefung] { (this->*pruefung)(); });
     }
+}
+
+void TForm1::EditZaehlerExit()
+{
+    FeldVerlassen(&TForm1::PruefeZaehler);
 }
 
 void TForm1::EditNennerExit()
 {
-    if (!pruefungLaeuft_) {
-        MitFehleranzeige([this] { PruefeNenner(); });
-    }
+    FeldVerlassen(&TForm1::PruefeNenner);
+}
+
+void TForm1::BruchRichtungWaehlen()
+{
+    ui->RadioButtonBruchDarstellung->setChecked(true);
 }
 
 void TForm1::EditZaehlerClick()
 {
-    ui->RadioButtonBruchDarstellung->setChecked(true);
+    BruchRichtungWaehlen();
 }
 
 void TForm1::EditNennerClick()
 {
-    ui->RadioButtonBruchDarstellung->setChecked(true);
+    BruchRichtungWaehlen();
 }
 
 void TForm1::EditDezDarstClick()
@@ -240,6 +253,7 @@ void TForm1::EditDezDarstClick()
     ui->RadioButtonDeziDarstellung->setChecked(true);
 }
 
+// The note label reacts to nothing; the handler exists because the label is bound to one.
 void TForm1::LabelHinweisClick() {}
 
 void TForm1::RichtungGewechselt()
@@ -250,26 +264,26 @@ void TForm1::RichtungGewechselt()
     }
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void TForm1::keyPressEvent(QKeyEvent* ereignis)
 {
-    switch (event->key()) {
+    switch (ereignis->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The default button: clicked where the focus is, which stays there.
         ui->BitBtnBerechne->click();
-        event->accept();
+        ereignis->accept();
         return;
     case Qt::Key_Escape:
-        event->accept();  // does nothing, and never closes the window
+        ereignis->accept();  // does nothing, and never closes the window
         return;
     default:
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(ereignis);
     }
 }
 
-bool TForm1::eventFilter(QObject* objekt, QEvent* event)
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    switch (event->type()) {
+    switch (ereignis->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (objekt == verworfenerKlick_) {
@@ -290,7 +304,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
     default:
         break;
     }
-    return QWidget::eventFilter(objekt, event);
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 }  // namespace quotiva

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -26,12 +28,12 @@ public:
     // The conversion command behind the compute button.
     void BitBtnBerechneClick();
 
-    // Key filters: setting `key` to the null character discards it.
-    void EditZaehlerKeyPress(QChar& key);
-    void EditNennerKeyPress(QChar& key);
-    void EditDezDarstKeyPress(QChar& key);
-    void PruefeZifferTaste(QLineEdit* feld, QChar& key);
-    void PruefeDeziTaste(QChar& key);
+    // Key filters: setting `taste` to the null character discards it.
+    void EditZaehlerKeyPress(QChar& taste);
+    void EditNennerKeyPress(QChar& taste);
+    void EditDezDarstKeyPress(QChar& taste);
+    void PruefeZifferTaste(QLineEdit* feld, QChar& taste);
+    void PruefeDeziTaste(QChar& taste);
 
     // Field checks when the focus leaves a field for another control.
     void EditZaehlerExit();
@@ -44,15 +46,18 @@ public:
     void LabelHinweisClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void BerechneDezimal();
     void BerechneBruch();
     bool PruefeZaehler();
     bool PruefeNenner();
+    bool PruefeFeld(QLineEdit* feld, std::int64_t& wert, const std::function<QString()>& meldung);
+    void FeldVerlassen(bool (TForm1::*pruefung)());
     void FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung);
+    void BruchRichtungWaehlen();
     void RichtungGewechselt();
 
     std::unique_ptr<Ui::Form1> ui;

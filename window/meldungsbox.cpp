@@ -11,6 +11,9 @@ namespace quotiva {
 
 void ZeigeModal(QMessageBox& box)
 {
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     const QPointer<QWidget> fokus = QApplication::focusWidget();
     box.exec();
     if (fokus != nullptr) {
@@ -22,9 +25,6 @@ void ZeigeModal(QMessageBox& box)
 void ZeigeMeldungsbox(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, Programmname(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
     ZeigeModal(box);
 }
 

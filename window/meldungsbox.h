@@ -6,7 +6,8 @@ class QMessageBox;
 
 namespace quotiva {
 
-// Shows `box` modally, then gives the focus back to the control that had it.
+// Shows `box` modally with its text as it stands and OK as the default and
+// the escape button, then gives the focus back to the control that had it.
 void ZeigeModal(QMessageBox& box);
 
 // The program's message box: modal, titled with the program's name, no icon,

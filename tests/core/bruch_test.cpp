@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
-
-constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 
 TEST(InitBruch, StoresBothValuesUnchanged)
 {

@@ -13,11 +13,9 @@ using namespace quotiva;
 
 namespace {
 
-constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
-
-// Sets the lengths to values no fraction below produces, so that a test sees
-// which ones a conversion wrote.
+// For the window's adapter: sets the lengths to values no fraction below
+// produces, so that a test sees which ones a conversion wrote, and records
+// the messages shown.
 class BruchZuDeziTest : public testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +33,7 @@ struct Fall {
     std::int64_t periode;
 };
 
-TEST_F(BruchZuDeziTest, WritesTheExactNotation)
+TEST(BruchZuDeziErgebnis, WritesTheExactNotation)
 {
     const Fall faelle[] = {
         {{1, 8}, "0,125", 3, 0},
@@ -65,16 +63,30 @@ TEST_F(BruchZuDeziTest, WritesTheExactNotation)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.b.Zaehler << "/" << f.b.Nenner);
-        EXPECT_EQ(BruchZuDezi(f.b), f.notation);
-        EXPECT_EQ(VorperiodenLaenge, f.vorperiode);
-        EXPECT_EQ(PeriodenLaenge, f.periode);
-        EXPECT_TRUE(PeriodenLaengeBekannt);
+        const TDeziErgebnis e = BruchZuDeziErgebnis(f.b);
+        EXPECT_EQ(e.Notation, f.notation);
+        EXPECT_EQ(e.Vorperiode, f.vorperiode);
+        EXPECT_EQ(e.Periode, f.periode);
+        EXPECT_FALSE(e.Meldung.has_value());
+        EXPECT_EQ(e.Gekuerzt, Kuerzen(f.b));
     }
+}
+
+// The adapter returns the same notation and writes what the window reads.
+TEST_F(BruchZuDeziTest, AdapterStoresTheLengths)
+{
+    EXPECT_EQ(BruchZuDezi(TBruch{1, 12}), "0,08p3");
+    EXPECT_EQ(VorperiodenLaenge, 2);
+    EXPECT_EQ(PeriodenLaenge, 1);
+    EXPECT_TRUE(PeriodenLaengeBekannt);
+    EXPECT_EQ(BruchZuDezi(TBruch{Max, 23}), "401016175515425035,p0869565217391304347826");
+    EXPECT_EQ(VorperiodenLaenge, 0);
+    EXPECT_EQ(PeriodenLaenge, 22);
     EXPECT_TRUE(rekorder.meldungen.empty());
 }
 
 // Long periods: the digits are those of exact long division, cut at 2000.
-TEST_F(BruchZuDeziTest, CutsLongPeriodsAfterTwoThousandDigits)
+TEST(BruchZuDeziErgebnis, CutsLongPeriodsAfterTwoThousandDigits)
 {
     struct Lang {
         std::int64_t nenner;
@@ -84,18 +96,51 @@ TEST_F(BruchZuDeziTest, CutsLongPeriodsAfterTwoThousandDigits)
     const Lang faelle[] = {{9801, 0, 198}, {12767, 0, 2000}, {2017, 0, 2016}, {25534, 1, 2000}, {1240082341, 0, 1000000}};
     for (const Lang& f : faelle) {
         SCOPED_TRACE(f.nenner);
-        const std::string text = BruchZuDezi(TBruch{1, f.nenner});
+        const TDeziErgebnis e = BruchZuDeziErgebnis(TBruch{1, f.nenner});
         const auto ziffern = static_cast<std::size_t>(std::min<std::int64_t>(f.vorperiode + f.periode, MaxZiffern));
         std::string erwartet = referenz::Nachkomma(1, static_cast<std::uint64_t>(f.nenner), ziffern);
         erwartet.insert(static_cast<std::size_t>(f.vorperiode), "p");
-        EXPECT_EQ(text, "0," + erwartet);
-        EXPECT_EQ(VorperiodenLaenge, f.vorperiode);
-        EXPECT_EQ(PeriodenLaenge, f.periode);
+        EXPECT_EQ(e.Notation, "0," + erwartet);
+        EXPECT_EQ(e.Vorperiode, f.vorperiode);
+        EXPECT_EQ(e.Periode, f.periode);
+        EXPECT_FALSE(e.Meldung.has_value());
     }
-    EXPECT_EQ(BruchZuDezi(TBruch{1, 9801}).size(), 201u);
-    EXPECT_EQ(BruchZuDezi(TBruch{1, 12767}).size(), 2003u);
-    EXPECT_EQ(BruchZuDezi(TBruch{1, 25534}).size(), 2003u);
+    EXPECT_EQ(BruchZuDeziErgebnis(TBruch{1, 9801}).Notation.size(), 201u);
+    EXPECT_EQ(BruchZuDeziErgebnis(TBruch{1, 12767}).Notation.size(), 2003u);
+    EXPECT_EQ(BruchZuDeziErgebnis(TBruch{1, 25534}).Notation.size(), 2003u);
+}
+
+// A failed period search travels with the result: no length, the message,
+// the notation completed as the adapter completes it.
+TEST(BruchZuDeziErgebnis, FailedPeriodSearchCarriesItsMessage)
+{
+    const TDeziErgebnis lang = BruchZuDeziErgebnis(TBruch{1, 2000003});
+    EXPECT_EQ(lang.Notation, "0,p" + referenz::Nachkomma(1, 2000003, 2000));
+    EXPECT_EQ(lang.Vorperiode, 0);
+    EXPECT_FALSE(lang.Periode.has_value());
+    EXPECT_EQ(lang.Meldung, "Ganzzahlüberlauf");
+
+    const TDeziErgebnis offen = BruchZuDeziErgebnis(TBruch{3, 8 * 1000000000000000001});
+    EXPECT_EQ(offen.Notation.substr(0, 2), "0,");
+    EXPECT_EQ(offen.Notation.back(), 'p');
+    EXPECT_EQ(offen.Vorperiode, 3);
+    EXPECT_FALSE(offen.Periode.has_value());
+    EXPECT_EQ(offen.Meldung, "Periode zu lang");
+}
+
+// The message of a failed search is shown before the digits are written, so
+// it still reaches the user when the digits then overflow.
+TEST_F(BruchZuDeziTest, MessageIsShownBeforeTheDigitsOverflow)
+{
+    // 2 * (2^62 - 1): the search meets a remainder above the guard, and the
+    // first digit of (n - 1) / n needs (n - 1) * 10.
+    const std::int64_t n = 2 * 4611686018427387903;
+    EXPECT_THROW(BruchZuDeziErgebnis(TBruch{n - 1, n}), EIntOverflow);
     EXPECT_TRUE(rekorder.meldungen.empty());
+    EXPECT_THROW(BruchZuDezi(TBruch{n - 1, n}), EIntOverflow);
+    EXPECT_EQ(rekorder.meldungen, std::vector<std::string>{"Periode zu lang"});
+    EXPECT_EQ(VorperiodenLaenge, 1);
+    EXPECT_FALSE(PeriodenLaengeBekannt);
 }
 
 TEST_F(BruchZuDeziTest, PeriodBeyondTheLimitIsReportedAndStillMarked)

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <vector>
 
 #include "core/checked.h"
 #include "core/exception.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
 
-constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 __extension__ using Wide = __int128;
 
 bool Passt(Wide x)

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
-
-constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 
 std::string Wiederholt(const std::string& block, std::size_t laenge)
 {

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
-
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 
 struct Fall {
     std::string text;
@@ -131,7 +129,7 @@ TEST(DeziZuBruch, ArithmeticErrorsPassThrough)
 TEST(DeziZuBruch, LargeIntegerPartWithPeriod)
 {
     EXPECT_EQ(DeziZuBruch("1,123456789012345678p9"), (TBruch{1123456789012345679, 1000000000000000000}));
-    EXPECT_EQ(DeziZuBruch("-3074457345618258602,p6"), (TBruch{std::numeric_limits<std::int64_t>::min(), 3}));
+    EXPECT_EQ(DeziZuBruch("-3074457345618258602,p6"), (TBruch{Min, 3}));
     EXPECT_EQ(DeziZuBruch("1317624576693539401,p0"), (TBruch{1317624576693539401, 1}));
 }
 

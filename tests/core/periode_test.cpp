@@ -11,6 +11,7 @@
 
 #include "core/ordnung.h"
 #include "core/quotiva.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
@@ -106,7 +107,7 @@ TEST(PeriodeDifferential, PrimesPrimePowersAndProducts)
     const std::int64_t gross[] = {1000003, 1000033, 999983, 2147483647, 4294967291, 3037000493};
     for (const std::int64_t a : gross) {
         for (const std::int64_t b : gross) {
-            if (a <= b && a <= std::numeric_limits<std::int64_t>::max() / b) {
+            if (a <= b && a <= Max / b) {
                 VergleicheMitSchleife(a * b);
             }
         }

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "core/quotiva.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
-
-constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 
 struct Fall {
     std::string text;

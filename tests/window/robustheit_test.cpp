@@ -40,7 +40,14 @@ QStringList Gepastet()
     };
 }
 
-class RobustheitTest : public Form1Test {
+// A field to paste into, and the direction it belongs to.
+struct Feld {
+    const char* name;
+    bool bruchRichtung;
+    friend void PrintTo(const Feld& feld, std::ostream* aus) { *aus << feld.name; }
+};
+
+class RobustheitTest : public Form1Test, public testing::WithParamInterface<Feld> {
 protected:
     // Pastes `text` into `feld`, presses Enter there, then leaves by Tab.
     void PasteEnterVerlasse(QLineEdit* feld, const QString& text, bool bruchRichtungGewaehlt)
@@ -85,28 +92,17 @@ protected:
     }
 };
 
-TEST_F(RobustheitTest, PastedTextInTheNumerator)
+TEST_P(RobustheitTest, PastedText)
 {
     for (const QString& text : Gepastet()) {
         SCOPED_TRACE(text.left(40).toStdString());
-        PasteEnterVerlasse(zaehler(), text, true);
+        PasteEnterVerlasse(c(GetParam().name), text, GetParam().bruchRichtung);
     }
 }
 
-TEST_F(RobustheitTest, PastedTextInTheDenominator)
-{
-    for (const QString& text : Gepastet()) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        PasteEnterVerlasse(nenner(), text, true);
-    }
-}
-
-TEST_F(RobustheitTest, PastedTextInTheDecimalField)
-{
-    for (const QString& text : Gepastet()) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        PasteEnterVerlasse(dezDarst(), text, false);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(InJedesFeld, RobustheitTest,
+                         testing::Values(Feld{"EditZaehler", true}, Feld{"EditNenner", true},
+                                         Feld{"EditDezDarst", false}),
+                         [](const testing::TestParamInfo<Feld>& feld) { return std::string(feld.param.name); });
 
 }  // namespace

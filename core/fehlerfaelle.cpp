@@ -1,0 +1,61 @@
+#include "core/fehlerfaelle.h"
+
+#include <string>
+
+#include "core/exception.h"
+
+namespace quotiva {
+namespace {
+
+constexpr std::string_view GanzzahlUeberlauf = "Ganzzahlüberlauf";
+constexpr std::string_view PeriodeZuLang = "Periode zu lang";
+
+}  // namespace
+
+void NennerNull()
+{
+    throw ENennerNullException(std::string(MeldungNennerNull));
+}
+
+void UeberlaufImGesamtZaehler()
+{
+    throw EGanzzahlUeberlaufException("GanzzahlÜberlauf im GesamtZähler");
+}
+
+void UeberlaufImGesamtNenner()
+{
+    throw EGanzzahlUeberlaufException("GanzzahlÜberlauf im GesamtNenner");
+}
+
+void PeriodeUeberMaxPeriode()
+{
+    throw EGanzzahlUeberlaufException(std::string(GanzzahlUeberlauf));
+}
+
+void PeriodeNichtBerechenbar()
+{
+    throw EPeriodeZuLangException(std::string(PeriodeZuLang));
+}
+
+void GanzteilNichtLesbar()
+{
+    throw EGanzzahlUeberlaufException(std::string(GanzzahlUeberlauf));
+}
+
+void PeriodenZiffernNichtLesbar()
+{
+    throw EGanzzahlUeberlaufException(std::string(PeriodeZuLang));
+}
+
+void NachkommaNichtLesbar()
+{
+    throw EPeriodeZuLangException(std::string(PeriodeZuLang));
+}
+
+bool IstUmwandlungsmeldung(const std::exception& fehler)
+{
+    return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||
+           dynamic_cast<const EPeriodeZuLangException*>(&fehler) != nullptr;
+}
+
+}  // namespace quotiva

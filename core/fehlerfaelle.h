@@ -1,0 +1,45 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+// Every failure the core reports, one function per situation: the error type
+// and the text the user reads stand side by side in fehlerfaelle.cpp.
+namespace quotiva {
+
+// Also the window's own message for an empty denominator field.
+inline constexpr std::string_view MeldungNennerNull = "Der Nenner darf nicht 0 sein";
+
+// ENennerNullException: a fraction with denominator 0.
+[[noreturn]] void NennerNull();
+
+// EGanzzahlUeberlaufException from Addiere: the cross products or their sum,
+// or the product of the denominators, do not fit.
+[[noreturn]] void UeberlaufImGesamtZaehler();
+[[noreturn]] void UeberlaufImGesamtNenner();
+
+// EGanzzahlUeberlaufException: the period search passed MaxPeriode steps.
+[[noreturn]] void PeriodeUeberMaxPeriode();
+
+// EPeriodeZuLangException: the period search met a remainder that cannot be
+// multiplied by 10 in 64 bits.
+[[noreturn]] void PeriodeNichtBerechenbar();
+
+// EGanzzahlUeberlaufException: a decimal's integer part (or the whole text
+// without a comma) does not convert.
+[[noreturn]] void GanzteilNichtLesbar();
+
+// EGanzzahlUeberlaufException with the text of the next one: the period
+// digits right after the comma do not convert.
+[[noreturn]] void PeriodenZiffernNichtLesbar();
+
+// EPeriodeZuLangException: any other digit group after the comma, or the
+// power of ten or the nines built from it, does not convert.
+[[noreturn]] void NachkommaNichtLesbar();
+
+// Whether `fehler` is one of the two errors a conversion reports as a plain
+// message rather than a failure (EGanzzahlUeberlaufException and
+// EPeriodeZuLangException).
+bool IstUmwandlungsmeldung(const std::exception& fehler);
+
+}  // namespace quotiva

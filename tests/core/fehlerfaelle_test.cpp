@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+
+using namespace quotiva;
+
+namespace {
+
+template <class E>
+std::function<bool()> Erwartet(void (*fall)(), const char* meldung)
+{
+    return [=] { return static_cast<bool>(Wirft<E>(fall, meldung)); };
+}
+
+TEST(Fehlerfaelle, EachSituationRaisesItsTypeAndText)
+{
+    const std::function<bool()> faelle[] = {
+        Erwartet<ENennerNullException>(NennerNull, "Der Nenner darf nicht 0 sein"),
+        Erwartet<EGanzzahlUeberlaufException>(UeberlaufImGesamtZaehler, "GanzzahlÜberlauf im GesamtZähler"),
+        Erwartet<EGanzzahlUeberlaufException>(UeberlaufImGesamtNenner, "GanzzahlÜberlauf im GesamtNenner"),
+        Erwartet<EGanzzahlUeberlaufException>(PeriodeUeberMaxPeriode, "Ganzzahlüberlauf"),
+        Erwartet<EPeriodeZuLangException>(PeriodeNichtBerechenbar, "Periode zu lang"),
+        Erwartet<EGanzzahlUeberlaufException>(GanzteilNichtLesbar, "Ganzzahlüberlauf"),
+        Erwartet<EGanzzahlUeberlaufException>(PeriodenZiffernNichtLesbar, "Periode zu lang"),
+        Erwartet<EPeriodeZuLangException>(NachkommaNichtLesbar, "Periode zu lang"),
+    };
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        EXPECT_TRUE(faelle[i]()) << "situation " << i;
+    }
+    EXPECT_EQ(MeldungNennerNull, "Der Nenner darf nicht 0 sein");
+}
+
+TEST(Fehlerfaelle, OnlyTheTwoConversionErrorsAreMessages)
+{
+    EXPECT_TRUE(IstUmwandlungsmeldung(EGanzzahlUeberlaufException("x")));
+    EXPECT_TRUE(IstUmwandlungsmeldung(EPeriodeZuLangException("x")));
+    EXPECT_FALSE(IstUmwandlungsmeldung(ENennerNullException("x")));
+    EXPECT_FALSE(IstUmwandlungsmeldung(EIntOverflow()));
+    EXPECT_FALSE(IstUmwandlungsmeldung(EDivByZero()));
+    EXPECT_FALSE(IstUmwandlungsmeldung(std::exception()));
+}
+
+}  // namespace
