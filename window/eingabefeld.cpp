@@ -1,7 +1,10 @@
 #include "window/eingabefeld.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace quotiva {
@@ -78,6 +81,30 @@ void Eingabefeld::mouseReleaseEvent(QMouseEvent* ereignis)
     if (geklickt) {
         emit klick();
     }
+}
+
+QMenu* Eingabefeld::Kontextmenue()
+{
+    QMenu* menue = createStandardContextMenu();
+    // The standard entries name their shortcut after a tab; here the key
+    // filter discards those keys, so the menu does not offer them.
+    for (QAction* eintrag : menue->actions()) {
+        const QString text = eintrag->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            eintrag->setText(text.left(tab));
+        }
+        eintrag->setShortcut(QKeySequence());
+    }
+    emit kontextmenue(menue);
+    return menue;
+}
+
+void Eingabefeld::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    QMenu* menue = Kontextmenue();
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(ereignis->globalPos());
 }
 
 void Eingabefeld::fokusGewechselt(QWidget* alt, QWidget* neu)

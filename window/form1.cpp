@@ -38,10 +38,25 @@ bool IstDeziZeichen(QChar c)
 }
 
 // Labels size themselves to their caption, keeping their top-left corner.
+// Without a name of its own, a label is read out by its caption.
 void SetzeBeschriftung(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->resize(label->sizeHint());
+}
+
+// A result is shown from its start, as the user reads it.
+void ZeigeErgebnis(QLineEdit* feld, const QString& text)
+{
+    feld->setText(text);
+    feld->setCursorPosition(0);
+}
+
+// The position a failed field check names: an empty field fails at its
+// first character, whatever an earlier check left behind.
+QString FehlerStelle(const QLineEdit* feld)
+{
+    return QString::number(feld->text().isEmpty() ? 1 : FehlerPosition);
 }
 
 QString Zahl(std::int64_t wert)
@@ -74,6 +89,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1
     connect(ui->EditNenner, &Eingabefeld::klick, this, &TForm1::EditNennerClick);
     connect(ui->EditDezDarst, &Eingabefeld::klick, this, &TForm1::EditDezDarstClick);
     connect(ui->RadioButtonBruchDarstellung, &QRadioButton::toggled, this, &TForm1::RichtungGewechselt);
+    // Typing or pasting into a field selects its direction, as a click does;
+    // only edits by the user count, not the results the window writes.
+    connect(ui->EditZaehler, &QLineEdit::textEdited, this, &TForm1::BruchRichtungWaehlen);
+    connect(ui->EditNenner, &QLineEdit::textEdited, this, &TForm1::BruchRichtungWaehlen);
+    connect(ui->EditDezDarst, &QLineEdit::textEdited, this, &TForm1::DeziRichtungWaehlen);
 
     // Clicks that a failed field check must swallow can land on any control.
     for (QWidget* kind : findChildren<QWidget*>()) {
@@ -103,7 +123,7 @@ void TForm1::BerechneDezimal()
         return;
     }
     const TBruch b = InitBruch(EingabeZaehler, EingabeNenner);
-    ui->EditDezDarst->setText(QString::fromStdString(BruchZuDezi(b)));
+    ZeigeErgebnis(ui->EditDezDarst, QString::fromStdString(BruchZuDezi(b)));
     SetzeBeschriftung(ui->LabelVorPeriodenLen, fenstertext::VorperiodenLaenge + Zahl(VorperiodenLaenge));
     // After a failed period search no length is known: never show a stale one.
     SetzeBeschriftung(ui->LabelPeriodenLen,
@@ -111,7 +131,8 @@ void TForm1::BerechneDezimal()
     SetzeBeschriftung(ui->LabelStringLen,
                       fenstertext::StringLaenge + QString::number(ui->EditDezDarst->text().size()));
     try {
-        ui->EditDezApprox->setText(QString::fromStdString(DeziApprox(EingabeZaehler, EingabeNenner, ApproxStellen)));
+        ZeigeErgebnis(ui->EditDezApprox,
+                      QString::fromStdString(DeziApprox(EingabeZaehler, EingabeNenner, ApproxStellen)));
     } catch (...) {
         ui->EditDezApprox->clear();  // never the approximation of an earlier fraction
         throw;
@@ -125,8 +146,8 @@ void TForm1::BerechneBruch()
     ui->EditDezApprox->clear();
     try {
         const TBruch b = DeziZuBruch(Utf8(ui->EditDezDarst));
-        ui->EditZaehler->setText(Zahl(b.Zaehler));
-        ui->EditNenner->setText(Zahl(b.Nenner));
+        ZeigeErgebnis(ui->EditZaehler, Zahl(b.Zaehler));
+        ZeigeErgebnis(ui->EditNenner, Zahl(b.Nenner));
     } catch (const Exception& e) {
         if (!IstUmwandlungsmeldung(e)) {
             throw;  // for the standard error display
@@ -181,15 +202,15 @@ bool TForm1::PruefeFeld(QLineEdit* feld, std::int64_t& wert, const std::function
 bool TForm1::PruefeZaehler()
 {
     return PruefeFeld(ui->EditZaehler, EingabeZaehler,
-                      [] { return fenstertext::FehlerImZaehler + QString::number(FehlerPosition); });
+                      [this] { return fenstertext::FehlerImZaehler + FehlerStelle(ui->EditZaehler); });
 }
 
 bool TForm1::PruefeNenner()
 {
-    return PruefeFeld(ui->EditNenner, EingabeNenner, [] {
+    return PruefeFeld(ui->EditNenner, EingabeNenner, [this] {
         // Only an empty field leaves the value at 0: a failed conversion sets it to 1.
         return EingabeNenner == 0 ? QString::fromUtf8(MeldungNennerNull)
-                                  : fenstertext::FehlerImNenner + QString::number(FehlerPosition);
+                                  : fenstertext::FehlerImNenner + FehlerStelle(ui->EditNenner);
     });
 }
 
@@ -248,9 +269,14 @@ void TForm1::EditNennerClick()
     BruchRichtungWaehlen();
 }
 
-void TForm1::EditDezDarstClick()
+void TForm1::DeziRichtungWaehlen()
 {
     ui->RadioButtonDeziDarstellung->setChecked(true);
+}
+
+void TForm1::EditDezDarstClick()
+{
+    DeziRichtungWaehlen();
 }
 
 // The note label reacts to nothing; the handler exists because the label is bound to one.

@@ -58,6 +58,7 @@ private:
     void FeldVerlassen(bool (TForm1::*pruefung)());
     void FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung);
     void BruchRichtungWaehlen();
+    void DeziRichtungWaehlen();
     void RichtungGewechselt();
 
     std::unique_ptr<Ui::Form1> ui;

@@ -475,8 +475,9 @@ TEST_F(Form1Test, PastedNonsenseStopsTheCommandWithTheFieldsMessage)
         {"abc", "7", "Fehler im Zähler an Position 1", &Form1Test::zaehler},
         {"1", "7x", "Fehler im Nenner an Position 2", &Form1Test::nenner},
         {"1a", "7x", "Fehler im Zähler an Position 2", &Form1Test::zaehler},  // numerator first
-        // Empty: the position of the last check, which passed.
-        {"", "7", "Fehler im Zähler an Position 0", &Form1Test::zaehler},
+        // Empty: the first character is missing, whatever the last check left.
+        {"", "7", "Fehler im Zähler an Position 1", &Form1Test::zaehler},
+        {"1", "", "Fehler im Nenner an Position 1", &Form1Test::nenner},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE((f.z + "/" + f.n).toStdString());
