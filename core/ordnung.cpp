@@ -139,7 +139,7 @@ void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
 
 }  // namespace
 
-std::vector<std::pair<std::uint64_t, int>> Faktorisiere(std::uint64_t n)
+Faktoren Faktorisiere(std::uint64_t n)
 {
     std::map<std::uint64_t, int> faktoren;
     // Small primes by trial division; rho is for what remains.
@@ -153,18 +153,30 @@ std::vector<std::pair<std::uint64_t, int>> Faktorisiere(std::uint64_t n)
     return {faktoren.begin(), faktoren.end()};
 }
 
-std::uint64_t OrdnungVon10(std::uint64_t m)
+std::uint64_t Carmichael(const Faktoren& faktorenVonM)
 {
-    // Carmichael's lambda(m): the order divides it.
+    // Every factor p^(e-1) (p - 1) is at most p^e, and their lcm at most m.
     std::uint64_t lambda = 1;
-    for (const auto& [p, e] : Faktorisiere(m)) {
+    for (const auto& [p, e] : faktorenVonM) {
         std::uint64_t lp = p - 1;
         for (int i = 1; i < e; ++i) {
             lp *= p;
         }
         lambda = std::lcm(lambda, lp);
     }
-    // Divide out each prime of lambda while 10 to the reduced power stays 1.
+    return lambda;
+}
+
+std::uint64_t OrdnungVon10(std::uint64_t m)
+{
+    return OrdnungVon10(m, Faktorisiere(m));
+}
+
+std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
+{
+    // The order divides lambda(m): divide out each prime of lambda while 10
+    // to the reduced power stays 1.
+    const std::uint64_t lambda = Carmichael(faktorenVonM);
     std::uint64_t ordnung = lambda;
     for (const auto& [q, e] : Faktorisiere(lambda)) {
         for (int i = 0; i < e && PowMod(10, ordnung / q, m) == 1; ++i) {

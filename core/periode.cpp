@@ -29,7 +29,7 @@ TVorperiode ZerlegeNenner(TBruch b)
             c5 = checked::add(c5, 1);
         }
     }
-    return TVorperiode{c2 > c5 ? c2 : c5, rest};
+    return TVorperiode{c2 > c5 ? c2 : c5, rest, c2, c5};
 }
 
 std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m)

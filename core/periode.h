@@ -21,8 +21,10 @@ extern bool PeriodenLaengeBekannt;
 
 // A denominator split into its pre-period and what is left for the period.
 struct TVorperiode {
-    std::int64_t Laenge = 0;  // the larger of the exponents of 2 and 5
-    std::int64_t Rest = 1;    // the denominator without its factors 2 and 5
+    std::int64_t Laenge = 0;   // the larger of the exponents of 2 and 5
+    std::int64_t Rest = 1;     // the denominator without its factors 2 and 5
+    std::int64_t Zweier = 0;   // the exponent of 2 in the denominator
+    std::int64_t Fuenfer = 0;  // the exponent of 5 in the denominator
 };
 
 // The pre-period of a reduced fraction, with no program-wide write.

@@ -12,4 +12,5 @@
 #include "core/intzutext.h"
 #include "core/meldungsanzeige.h"
 #include "core/periode.h"
+#include "core/periodenanalyse.h"
 #include "core/textzuint64.h"

@@ -13,44 +13,9 @@ namespace fuzzreferenz {
 
 using referenz::Betrag;
 using referenz::Nachkomma;
+using referenz::IstOrdnung;
+using referenz::PowMod;
 using referenz::U128;
-
-inline std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
-{
-    U128 ergebnis = 1 % m;
-    U128 basis = b % m;
-    for (; e != 0; e >>= 1U) {
-        if ((e & 1U) != 0) {
-            ergebnis = ergebnis * basis % m;
-        }
-        basis = basis * basis % m;
-    }
-    return static_cast<std::uint64_t>(ergebnis);
-}
-
-// Whether p is exactly the order of 10 modulo m: 10^p = 1, and 10^(p/q) != 1
-// for every prime q dividing p (p is small, so trial division finds them).
-inline bool IstOrdnung(std::uint64_t p, std::uint64_t m)
-{
-    if (p == 0 || PowMod(10, p, m) != 1 % m) {
-        return false;
-    }
-    std::uint64_t rest = p;
-    for (std::uint64_t q = 2; rest > 1; ++q) {
-        if (q * q > rest) {
-            q = rest;  // what remains is prime
-        }
-        if (rest % q == 0) {
-            if (PowMod(10, p / q, m) == 1 % m) {
-                return false;
-            }
-            while (rest % q == 0) {
-                rest /= q;
-            }
-        }
-    }
-    return true;
-}
 
 // The integer text conversion written out once more, from its rules:
 // blanks, one sign, a base prefix, digits; 1-based fault positions.

@@ -69,6 +69,75 @@ inline Perioden Brutal(std::uint64_t z, std::uint64_t n)
     }
 }
 
+inline std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
+{
+    U128 ergebnis = 1 % m;
+    U128 basis = b % m;
+    for (; e != 0; e >>= 1U) {
+        if ((e & 1U) != 0) {
+            ergebnis = ergebnis * basis % m;
+        }
+        basis = basis * basis % m;
+    }
+    return static_cast<std::uint64_t>(ergebnis);
+}
+
+// Whether p is exactly the order of 10 modulo m: 10^p = 1, and 10^(p/q) != 1
+// for every prime q dividing p (p is small, so trial division finds them).
+inline bool IstOrdnung(std::uint64_t p, std::uint64_t m)
+{
+    if (p == 0 || PowMod(10, p, m) != 1 % m) {
+        return false;
+    }
+    std::uint64_t rest = p;
+    for (std::uint64_t q = 2; rest > 1; ++q) {
+        if (q * q > rest) {
+            q = rest;  // what remains is prime
+        }
+        if (rest % q == 0) {
+            if (PowMod(10, p / q, m) == 1 % m) {
+                return false;
+            }
+            while (rest % q == 0) {
+                rest /= q;
+            }
+        }
+    }
+    return true;
+}
+
+// Primality by Miller–Rabin with the first twelve prime bases, exact for
+// every n below 3.3 * 10^24, in 128-bit products.
+inline bool IstPrim(std::uint64_t n)
+{
+    if (n < 2) {
+        return false;
+    }
+    const std::uint64_t basen[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    for (const std::uint64_t b : basen) {
+        if (n % b == 0) {
+            return n == b;
+        }
+    }
+    std::uint64_t d = n - 1;
+    int s = 0;
+    for (; d % 2 == 0; d /= 2) {
+        ++s;
+    }
+    for (const std::uint64_t b : basen) {
+        U128 x = PowMod(b, d, n);
+        bool zusammengesetzt = x != 1 && x != n - 1;
+        for (int i = 1; i < s && zusammengesetzt; ++i) {
+            x = x * x % n;
+            zusammengesetzt = x != n - 1;
+        }
+        if (zusammengesetzt) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The approximation of z / n by long division on the operands as passed, and
 // whether a step of the 64-bit algorithm (the remainder times 10, also once
 // after the last digit) leaves the signed range.
