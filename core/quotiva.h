@@ -14,3 +14,4 @@
 #include "core/periode.h"
 #include "core/periodenanalyse.h"
 #include "core/textzuint64.h"
+#include "core/ziffernfolge.h"
