@@ -83,6 +83,18 @@ BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_1p6, std::string("0,1p6"));
 BENCHMARK_CAPTURE(BM_DeziZuBruch, 3_p142857, std::string("3,p142857"));
 BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_123456789012345678p9, std::string("0,123456789012345678p9"));
 
+// The explanation's analysis: factorisation, Carmichael's lambda and the
+// exact order of 10, for the hardest denominators.
+void BM_AnalysiereBruch(benchmark::State& state, std::int64_t z, std::int64_t n)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnalysiereBruch(TBruch{z, n}));
+    }
+}
+BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_7, 1, 7);
+BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_9223372036854775783, 1, 9223372036854775783);
+BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_4611686014132420609, 1, 4611686014132420609);
+
 }  // namespace
 
 BENCHMARK_MAIN();

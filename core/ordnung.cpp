@@ -1,6 +1,8 @@
 #include "core/ordnung.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -123,6 +125,20 @@ std::uint64_t RhoFaktor(std::uint64_t n)
     }
 }
 
+// floor(sqrt(n)), exact for every 64-bit n.
+std::uint64_t Wurzel(std::uint64_t n)
+{
+    auto w = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+    // The double may be off by one either way near 2^64.
+    while (w > 0 && (w > UINT32_MAX || w * w > n)) {
+        --w;
+    }
+    while (w + 1 <= UINT32_MAX && (w + 1) * (w + 1) <= n) {
+        ++w;
+    }
+    return w;
+}
+
 void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
 {
     if (n == 1) {
@@ -130,6 +146,14 @@ void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
     }
     if (IstPrim(n)) {
         ++faktoren[n];
+        return;
+    }
+    // Rho needs about sqrt(p) steps for the smallest prime p of n; a square
+    // of a large prime is its slowest case and is split at once.
+    const std::uint64_t wurzel = Wurzel(n);
+    if (wurzel * wurzel == n) {
+        Zerlege(wurzel, faktoren);
+        Zerlege(wurzel, faktoren);
         return;
     }
     const std::uint64_t teiler = RhoFaktor(n);

@@ -7,6 +7,7 @@
 #include "core/bruchzudezi.h"
 #include "core/deziapprox.h"
 #include "core/dezizubruch.h"
+#include "core/erklaerung.h"
 #include "core/exception.h"
 #include "core/fehlerfaelle.h"
 #include "core/intzutext.h"

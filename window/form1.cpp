@@ -1,7 +1,10 @@
 #include "window/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 #include <string>
@@ -9,6 +12,7 @@
 #include "core/quotiva.h"
 #include "ui_form1.h"
 #include "window/eingabewerte.h"
+#include "window/erklaerungsfenster.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
 #include "window/haken.h"
@@ -95,6 +99,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1
     connect(ui->EditNenner, &QLineEdit::textEdited, this, &TForm1::BruchRichtungWaehlen);
     connect(ui->EditDezDarst, &QLineEdit::textEdited, this, &TForm1::DeziRichtungWaehlen);
 
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::ErklaerungZeigen);
+    connect(ui->EditDezDarst, &Eingabefeld::kontextmenue, this, &TForm1::DezDarstMenueErgaenzen);
+
     // Clicks that a failed field check must swallow can land on any control.
     for (QWidget* kind : findChildren<QWidget*>()) {
         kind->installEventFilter(this);
@@ -124,6 +131,7 @@ void TForm1::BerechneDezimal()
     }
     const TBruch b = InitBruch(EingabeZaehler, EingabeNenner);
     ZeigeErgebnis(ui->EditDezDarst, QString::fromStdString(BruchZuDezi(b)));
+    MerkeBruch(b);
     SetzeBeschriftung(ui->LabelVorPeriodenLen, fenstertext::VorperiodenLaenge + Zahl(VorperiodenLaenge));
     // After a failed period search no length is known: never show a stale one.
     SetzeBeschriftung(ui->LabelPeriodenLen,
@@ -148,6 +156,7 @@ void TForm1::BerechneBruch()
         const TBruch b = DeziZuBruch(Utf8(ui->EditDezDarst));
         ZeigeErgebnis(ui->EditZaehler, Zahl(b.Zaehler));
         ZeigeErgebnis(ui->EditNenner, Zahl(b.Nenner));
+        MerkeBruch(b);
     } catch (const Exception& e) {
         if (!IstUmwandlungsmeldung(e)) {
             throw;  // for the standard error display
@@ -281,6 +290,33 @@ void TForm1::EditDezDarstClick()
 
 // The note label reacts to nothing; the handler exists because the label is bound to one.
 void TForm1::LabelHinweisClick() {}
+
+void TForm1::MerkeBruch(TBruch bruch)
+{
+    letzterBruch_ = bruch;
+    if (erklaerung_ != nullptr && erklaerung_->isVisible()) {
+        erklaerung_->Erklaere(letzterBruch_);
+    }
+}
+
+void TForm1::ErklaerungZeigen()
+{
+    MitFehleranzeige([this] {
+        if (erklaerung_ == nullptr) {
+            erklaerung_ = new TErklaerungsfenster(this);
+        }
+        erklaerung_->Erklaere(letzterBruch_);
+        erklaerung_->show();
+        erklaerung_->raise();
+        erklaerung_->activateWindow();
+    });
+}
+
+void TForm1::DezDarstMenueErgaenzen(QMenu* menue)
+{
+    menue->addSeparator();
+    connect(menue->addAction(fenstertext::ErklaerungMenue), &QAction::triggered, this, &TForm1::ErklaerungZeigen);
+}
 
 void TForm1::RichtungGewechselt()
 {

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "core/bruch.h"
 
 class QLineEdit;
+class QMenu;
 
 namespace Ui {
 class Form1;
@@ -45,6 +49,10 @@ public:
     void EditDezDarstClick();
     void LabelHinweisClick();
 
+    // Beside the design: the explanation of the last computed fraction (F1,
+    // or the decimal field's context menu).
+    void ErklaerungZeigen();
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -58,6 +66,8 @@ private:
     void FeldVerlassen(bool (TForm1::*pruefung)());
     void FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung);
     void BruchRichtungWaehlen();
+    void MerkeBruch(TBruch bruch);
+    void DezDarstMenueErgaenzen(QMenu* menue);
     void DeziRichtungWaehlen();
     void RichtungGewechselt();
 
@@ -65,6 +75,9 @@ private:
     bool pruefungLaeuft_ = false;
     QPointer<QWidget> verworfenerKlick_;
     QPointer<QWidget> verworfeneFreigabe_;
+    // The fraction of the last successful computation, in either direction.
+    std::optional<TBruch> letzterBruch_;
+    QPointer<class TErklaerungsfenster> erklaerung_;
 };
 
 }  // namespace quotiva

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/bruch.h"
+
+namespace quotiva {
+
+// One line of an explanation: what it is about, and what is said of it.
+struct TErklaerungsZeile {
+    std::string Titel;
+    std::string Text;
+};
+
+// Why b has the pre-period and period it has, in German, UTF-8, exponents as
+// superscript digits: the reduced fraction, the denominator as 2^a 5^b Rest
+// with Rest's factorisation, the pre-period as the larger exponent, the
+// period as the order of 10 modulo Rest with Carmichael's lambda, its length
+// also where the window's search stops, and the first digits (at most
+// MaxZiffern). Raises what Kuerzen raises.
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
+
+// The digits of w as superscripts ("²³" for 23).
+std::string Hochgestellt(std::uint64_t w);
+
+}  // namespace quotiva

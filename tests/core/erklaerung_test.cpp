@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+#include "referenz.h"
+
+using namespace quotiva;
+
+namespace {
+
+std::string Zeile(const std::vector<TErklaerungsZeile>& zeilen, const std::string& titel)
+{
+    for (const TErklaerungsZeile& z : zeilen) {
+        if (z.Titel == titel) {
+            return z.Text;
+        }
+    }
+    return "(keine Zeile " + titel + ")";
+}
+
+TEST(ErklaereBruch, ExplainsOneTwentyEighth)
+{
+    const auto zeilen = ErklaereBruch(TBruch{2, 56});
+    EXPECT_EQ(Zeile(zeilen, "Bruch"), "2/56 = 1/28 gekürzt");
+    EXPECT_EQ(Zeile(zeilen, "Nenner"), "28 = 2² · 7");
+    EXPECT_EQ(Zeile(zeilen, "Vorperiode"),
+              "2 Stellen – die größere der Hochzahlen in 2² · 5⁰: erst 10² ist durch 2² · 5⁰ teilbar, nach diesen "
+              "Stellen bleibt nur der Rest als Nenner");
+    EXPECT_EQ(Zeile(zeilen, "Rest"), "7 – der Nenner ohne die Faktoren 2 und 5");
+    EXPECT_EQ(Zeile(zeilen, "Periode"),
+              "6 Stellen. Das ist die kleinste Zahl k mit 10ᵏ ≡ 1 (mod 7): nach k Stellen kehrt der Rest der "
+              "Division wieder. k teilt λ(7) = 6, den Wert der Carmichael-Funktion");
+    EXPECT_EQ(Zeile(zeilen, "Ziffern"), "0,03p571428");
+}
+
+TEST(ErklaereBruch, GivesLengthsWhereTheWindowStops)
+{
+    const auto lang = ErklaereBruch(TBruch{1, 2000003});
+    EXPECT_EQ(Zeile(lang, "Periode").rfind("1000001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster "
+                                           "bestimmt. ",
+                                           0),
+              0u);
+    EXPECT_EQ(Zeile(lang, "Erste 2000 Nachkommastellen"), BruchZuDeziErgebnis(TBruch{1, 2000003}).Notation);
+
+    const auto guard = ErklaereBruch(TBruch{-1, 1000000000000000001});
+    EXPECT_EQ(Zeile(guard, "Nenner"), "1000000000000000001 = 101 · 9901 · 999999000001");
+    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – das Hauptfenster meldet „Periode zu lang“"), std::string::npos);
+    EXPECT_EQ(Zeile(guard, "Ziffern"), "-0,p" + referenz::Nachkomma(1, 1000000000000000001, 36));
+}
+
+TEST(ErklaereBruch, TerminatingAndWholeNumbers)
+{
+    const auto achtel = ErklaereBruch(TBruch{-3, 8});
+    EXPECT_EQ(Zeile(achtel, "Nenner"), "8 = 2³");
+    EXPECT_EQ(Zeile(achtel, "Periode"), "keine – die Entwicklung bricht nach der Vorperiode ab");
+    EXPECT_EQ(Zeile(achtel, "Ziffern"), "-0,375");
+    const auto sieben = ErklaereBruch(TBruch{14, 2});
+    EXPECT_EQ(Zeile(sieben, "Bruch"), "14/2 = 7/1 gekürzt");
+    EXPECT_EQ(Zeile(sieben, "Periode"), "keine – der Bruch ist eine ganze Zahl");
+    EXPECT_EQ(Zeile(sieben, "Ziffern"), "7");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 13}), "Nenner"), "13, eine Primzahl");
+}
+
+// Its digits are those of the window wherever the window writes them all.
+TEST(ErklaereBruch, DigitsAreTheWindowsDigits)
+{
+    for (const TBruch b : {TBruch{1, 7}, TBruch{Max, 23}, TBruch{1, 12767}, TBruch{1, 2017}, TBruch{1, 25534},
+                           TBruch{Min, 3}, TBruch{-5, 9801}}) {
+        const auto zeilen = ErklaereBruch(b);
+        EXPECT_EQ(zeilen.back().Text, BruchZuDeziErgebnis(b).Notation) << b.Zaehler << "/" << b.Nenner;
+    }
+}
+
+TEST(ErklaereBruch, RaisesWhatReductionRaises)
+{
+    EXPECT_THROW(ErklaereBruch(TBruch{1, 0}), EDivByZero);
+    EXPECT_THROW(ErklaereBruch(TBruch{1, Min}), EIntOverflow);
+    EXPECT_EQ(Hochgestellt(1234567890), "¹²³⁴⁵⁶⁷⁸⁹⁰");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+#include "core/bruch.h"
+
+class QTextBrowser;
+
+namespace quotiva {
+
+// A window beside the main one that explains a fraction's pre-period and
+// period in a few German lines. Its text can be selected and copied; Escape
+// closes it. It does not block the main window.
+class TErklaerungsfenster : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TErklaerungsfenster(QWidget* parent = nullptr);
+
+    // Explains `bruch`, or says that nothing has been computed yet.
+    void Erklaere(std::optional<TBruch> bruch);
+
+    // The text as shown, without formatting.
+    QString Text() const;
+
+private:
+    QTextBrowser* text_;
+};
+
+}  // namespace quotiva
