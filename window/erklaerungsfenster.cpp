@@ -22,7 +22,7 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), tex
     setFocusProxy(text_);  // keys scroll the text at once
     auto* anordnung = new QVBoxLayout(this);
     anordnung->addWidget(text_);
-    resize(720, 420);
+    resize(680, 320);
 }
 
 void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch)

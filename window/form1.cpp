@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <QTimer>
 
 #include <string>
@@ -99,7 +98,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1
     connect(ui->EditNenner, &QLineEdit::textEdited, this, &TForm1::BruchRichtungWaehlen);
     connect(ui->EditDezDarst, &QLineEdit::textEdited, this, &TForm1::DeziRichtungWaehlen);
 
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::ErklaerungZeigen);
     connect(ui->EditDezDarst, &Eingabefeld::kontextmenue, this, &TForm1::DezDarstMenueErgaenzen);
 
     // Clicks that a failed field check must swallow can land on any control.
@@ -337,6 +335,11 @@ void TForm1::keyPressEvent(QKeyEvent* ereignis)
         return;
     case Qt::Key_Escape:
         ereignis->accept();  // does nothing, and never closes the window
+        return;
+    case Qt::Key_F1:
+        // Like Enter, from whichever control has the focus.
+        ErklaerungZeigen();
+        ereignis->accept();
         return;
     default:
         QWidget::keyPressEvent(ereignis);
