@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/quotiva.h"
 
@@ -94,6 +95,38 @@ void BM_AnalysiereBruch(benchmark::State& state, std::int64_t z, std::int64_t n)
 BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_7, 1, 7);
 BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_9223372036854775783, 1, 9223372036854775783);
 BENCHMARK_CAPTURE(BM_AnalysiereBruch, 1_4611686014132420609, 1, 4611686014132420609);
+
+// The whole million-digit period of 1/1240082341 written out: 18 digits per
+// 128-bit division, against one digit per 64-bit division.
+void BM_GanzeEntwicklung(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        SchreibeEntwicklung(TBruch{1, 1240082341}, [&](std::string_view stueck) { laenge += stueck.size(); });
+        benchmark::DoNotOptimize(laenge);
+    }
+}
+BENCHMARK(BM_GanzeEntwicklung)->Unit(benchmark::kMillisecond);
+
+void BM_GanzeEntwicklungZifferweise(benchmark::State& state)
+{
+    // Read at run time, as the program reads a denominator: a divisor the
+    // compiler knew would become a multiplication.
+    std::uint64_t nenner = 1240082341;
+    benchmark::DoNotOptimize(nenner);
+    for (auto _ : state) {
+        std::string text = "0,p";
+        text.reserve(1000003);
+        std::uint64_t rest = 1;
+        for (int i = 0; i < 1000000; ++i) {
+            rest *= 10;
+            text += static_cast<char>('0' + rest / nenner);
+            rest %= nenner;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_GanzeEntwicklungZifferweise)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

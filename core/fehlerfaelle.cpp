@@ -52,6 +52,11 @@ void NachkommaNichtLesbar()
     throw EPeriodeZuLangException(std::string(PeriodeZuLang));
 }
 
+void PeriodeUeberGrenze(std::uint64_t grenze)
+{
+    throw EPeriodeZuLangException("Periode länger als " + std::to_string(grenze) + " Stellen");
+}
+
 bool IstUmwandlungsmeldung(const std::exception& fehler)
 {
     return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||

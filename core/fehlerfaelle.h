@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -36,6 +37,10 @@ inline constexpr std::string_view MeldungNennerNull = "Der Nenner darf nicht 0 s
 // EPeriodeZuLangException: any other digit group after the comma, or the
 // power of ten or the nines built from it, does not convert.
 [[noreturn]] void NachkommaNichtLesbar();
+
+// EPeriodeZuLangException "Periode länger als <grenze> Stellen": the whole
+// period was asked for, and it has more digits than `grenze`.
+[[noreturn]] void PeriodeUeberGrenze(std::uint64_t grenze);
 
 // Whether `fehler` is one of the two errors a conversion reports as a plain
 // message rather than a failure (EGanzzahlUeberlaufException and

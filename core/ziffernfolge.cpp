@@ -1,5 +1,9 @@
 #include "core/ziffernfolge.h"
 
+#include <bit>
+#include <cstring>
+
+
 #if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
 #define QUOTIVA_ZIFFERN_128 1
 #endif
@@ -10,79 +14,133 @@ namespace {
 #ifdef QUOTIVA_ZIFFERN_128
 __extension__ using U128 = unsigned __int128;
 
-constexpr std::uint64_t Zehn18 = 1000000000000000000;
+// Digits per step: 10^16 keeps the quotient in two eight-digit halves.
+constexpr std::uint64_t BlockZiffern = 16;
+constexpr std::uint64_t Zehn16 = 10000000000000000;
 
-// (hoch * 2^64 + tief) / teiler and the remainder, for hoch < teiler: the
-// quotient fits in 64 bits, which x86-64's divide instruction needs.
-inline std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t teiler, std::uint64_t& rest)
+// The reciprocal of a normalised divisor d (top bit set) for Teile:
+// floor((2^128 - 1) / d) - 2^64.
+inline std::uint64_t Kehrwert(std::uint64_t d)
 {
-#if defined(__x86_64__)
-    std::uint64_t quotient = 0;
-    __asm__("divq %[teiler]" : "=a"(quotient), "=d"(rest) : [teiler] "r"(teiler), "a"(tief), "d"(hoch) : "cc");
-    return quotient;
-#else
-    const U128 dividend = (static_cast<U128>(hoch) << 64U) | tief;
-    rest = static_cast<std::uint64_t>(dividend % teiler);
-    return static_cast<std::uint64_t>(dividend / teiler);
-#endif
+    return static_cast<std::uint64_t>(~U128{0} / d);  // the quotient is below 2^65: dropping 2^64 subtracts it
 }
 
-// The nine decimal digits of w < 10^9, with leading zeros, at `ziel`.
-inline void Neun(std::uint32_t w, char* ziel)
+// (hoch * 2^64 + tief) / d and the remainder, for hoch < d and d normalised,
+// by two multiplications with the reciprocal instead of a division (Möller
+// and Granlund, "Improved division by invariant integers", algorithm 4).
+inline std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t d, std::uint64_t v,
+                           std::uint64_t& rest)
 {
-    for (int i = 8; i >= 0; --i) {
-        ziel[i] = static_cast<char>('0' + w % 10);
-        w /= 10;
+    const U128 q = static_cast<U128>(v) * hoch + ((static_cast<U128>(hoch) << 64U) | tief);
+    auto q1 = static_cast<std::uint64_t>(q >> 64U) + 1;
+    const auto q0 = static_cast<std::uint64_t>(q);
+    std::uint64_t r = tief - q1 * d;
+    if (r > q0) {
+        --q1;
+        r += d;
+    }
+    if (r >= d) {
+        ++q1;
+        r -= d;
+    }
+    rest = r;
+    return q1;
+}
+
+// The eight decimal digits of w < 10^8 as ASCII in a 64-bit word whose
+// bytes, least significant first, read left to right. The digits are split
+// in the word's lanes at once: 4 + 4 across two 32-bit lanes, then 2 + 2 in
+// 16-bit lanes and 1 + 1 in bytes, each split a multiplication by a scaled
+// reciprocal (10486 / 2^20 for 1/100 below 10^4, 103 / 2^10 for 1/10 below
+// 100, both exact in those ranges).
+inline std::uint64_t AchtZiffern(std::uint32_t w)
+{
+    const std::uint64_t vier = w / 10000 | static_cast<std::uint64_t>(w % 10000) << 32U;
+    const std::uint64_t hunderter = (vier * 10486 >> 20U) & 0x0000007F0000007FULL;
+    const std::uint64_t zwei = hunderter | (vier - 100 * hunderter) << 16U;
+    const std::uint64_t zehner = (zwei * 103 >> 10U) & 0x000F000F000F000FULL;
+    const std::uint64_t eins = zehner | (zwei - 10 * zehner) << 8U;
+    return eins + 0x3030303030303030ULL;
+}
+
+// The 16 decimal digits of w < 10^16, with leading zeros, at `ziel`.
+inline void Sechzehn(std::uint64_t w, char* ziel)
+{
+    const std::uint64_t vorn = AchtZiffern(static_cast<std::uint32_t>(w / 100000000));
+    const std::uint64_t hinten = AchtZiffern(static_cast<std::uint32_t>(w % 100000000));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(ziel, &vorn, 8);
+        std::memcpy(ziel + 8, &hinten, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            ziel[i] = static_cast<char>(vorn >> (8 * i));
+            ziel[8 + i] = static_cast<char>(hinten >> (8 * i));
+        }
     }
 }
 #endif
 
 }  // namespace
 
-TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(rest), nenner_(nenner) {}
+TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(rest), nenner_(nenner)
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
+    rest_ <<= verschiebung_;
+    nenner_ <<= verschiebung_;
+    kehrwert_ = Kehrwert(nenner_);
+#endif
+}
 
-void TZiffernfolge::EineZiffer(std::string& ziel)
+char TZiffernfolge::EineZiffer()
 {
     // rest * 10 by ten additions modulo nenner: each sum stays below
     // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
+    const std::uint64_t rest = rest_ >> verschiebung_;
+    const std::uint64_t nenner = nenner_ >> verschiebung_;
     std::uint64_t summe = 0;
     char ziffer = '0';
     for (int i = 0; i < 10; ++i) {
-        summe += rest_;
-        if (summe >= nenner_) {
-            summe -= nenner_;
+        summe += rest;
+        if (summe >= nenner) {
+            summe -= nenner;
             ++ziffer;
         }
     }
-    rest_ = summe;
-    ziel += ziffer;
+    rest_ = summe << verschiebung_;
+    return ziffer;
 }
 
-void TZiffernfolge::AchtzehnZiffern(std::string& ziel)
+std::uint64_t TZiffernfolge::Block()
 {
 #ifdef QUOTIVA_ZIFFERN_128
-    const U128 produkt = static_cast<U128>(rest_) * Zehn18;
-    const std::uint64_t block = Teile(static_cast<std::uint64_t>(produkt >> 64U),
-                                      static_cast<std::uint64_t>(produkt), nenner_, rest_);
-    const std::size_t ende = ziel.size();
-    ziel.resize(ende + 18);
-    Neun(static_cast<std::uint32_t>(block / 1000000000), &ziel[ende]);
-    Neun(static_cast<std::uint32_t>(block % 1000000000), &ziel[ende + 9]);
+    // Remainder and divisor both shifted so that the divisor's top bit is
+    // set: the quotient is the same, and the remainder comes out shifted.
+    const U128 produkt = static_cast<U128>(rest_) * Zehn16;
+    return Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt), nenner_, kehrwert_,
+                 rest_);
 #else
-    for (int i = 0; i < 18; ++i) {
-        EineZiffer(ziel);
+    return 0;
+#endif
+}
+
+void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    for (; anzahl >= BlockZiffern; anzahl -= BlockZiffern, ziel += BlockZiffern) {
+        Sechzehn(Block(), ziel);
     }
 #endif
+    for (; anzahl > 0; --anzahl) {
+        *ziel++ = EineZiffer();
+    }
 }
 
 void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
 {
-    for (; anzahl >= 18; anzahl -= 18) {
-        AchtzehnZiffern(ziel);
-    }
-    for (; anzahl > 0; --anzahl) {
-        EineZiffer(ziel);
-    }
+    const std::size_t ende = ziel.size();
+    ziel.resize(ende + anzahl);
+    Schreibe(ziel.data() + ende, anzahl);
 }
 
 }  // namespace quotiva

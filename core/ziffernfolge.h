@@ -6,9 +6,11 @@
 namespace quotiva {
 
 // The digits of rest / nenner after the decimal sign, by long division, for
-// 0 <= rest < nenner < 2^63. Where the compiler has 128-bit integers, 18
-// digits come from one division: rest * 10^18 < nenner * 2^60 < 2^123 and
-// the quotient is below 10^18. Without them, one digit at a time in 64 bits.
+// 0 <= rest < nenner < 2^63. Where the compiler has 128-bit integers, 16
+// digits come from one step: the quotient of rest * 10^16 (below 2^117) by
+// nenner is below 10^16, and is found by multiplying with the divisor's
+// precomputed reciprocal. Without 128-bit integers, one digit at a time in
+// 64 bits.
 class TZiffernfolge {
 public:
     TZiffernfolge(std::uint64_t rest, std::uint64_t nenner);
@@ -16,15 +18,22 @@ public:
     // Appends the next `anzahl` digits to `ziel`.
     void Anhaengen(std::string& ziel, std::uint64_t anzahl);
 
+    // Writes the next `anzahl` digits to the `anzahl` chars at `ziel`.
+    void Schreibe(char* ziel, std::uint64_t anzahl);
+
     // The remainder after the digits written so far.
-    std::uint64_t Rest() const { return rest_; }
+    std::uint64_t Rest() const { return rest_ >> verschiebung_; }
 
 private:
-    void EineZiffer(std::string& ziel);
-    void AchtzehnZiffern(std::string& ziel);
+    char EineZiffer();
+    std::uint64_t Block();  // the next 16 digits as a number
 
+    // With 128-bit integers both are kept shifted left by `verschiebung_`,
+    // the leading zero bits of the denominator.
     std::uint64_t rest_;
     std::uint64_t nenner_;
+    unsigned verschiebung_ = 0;
+    std::uint64_t kehrwert_ = 0;  // reciprocal of the shifted nenner
 };
 
 }  // namespace quotiva

@@ -1,5 +1,5 @@
 // The digit source against digit-by-digit long division in 128 bits, for
-// every kind of denominator up to 2^63 - 1 and block boundaries on both sides.
+// every kind of denominator up to 2^63 - 1 and around the block boundaries.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void Vergleiche(std::uint64_t rest, std::uint64_t nenner, std::uint64_t anzahl)
 
 TEST(Ziffernfolge, MatchesDigitByDigitLongDivision)
 {
-    const std::uint64_t anzahlen[] = {0, 1, 17, 18, 19, 35, 36, 37, 2000};
+    const std::uint64_t anzahlen[] = {0, 1, 15, 16, 17, 18, 31, 32, 33, 35, 36, 37, 2000};
     const std::uint64_t nenner[] = {1, 2, 3, 7, 9801, 12767, 1240082341, 922337203685477580, 922337203685477581,
                                     922337203685477582, 1000000000000000001, 9223372036854775783,
                                     static_cast<std::uint64_t>(Max)};

@@ -1,0 +1,211 @@
+#include "core/schreibweise.h"
+
+#include <stdexcept>
+
+#include "core/entwicklung.h"
+
+namespace quotiva {
+namespace {
+
+constexpr std::string_view Ueberstrich = "\xCC\x85";  // U+0305 COMBINING OVERLINE
+constexpr std::string_view Makron = "\xCC\x84";       // U+0304 COMBINING MACRON
+
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads a text front to back.
+class Leser {
+public:
+    explicit Leser(std::string_view text) : rest_(text) {}
+
+    bool Ende() const { return rest_.empty(); }
+
+    bool Nimm(std::string_view wort)
+    {
+        if (rest_.substr(0, wort.size()) != wort) {
+            return false;
+        }
+        rest_.remove_prefix(wort.size());
+        return true;
+    }
+
+    std::string_view Ziffern()
+    {
+        std::size_t n = 0;
+        while (n < rest_.size() && IstZiffer(rest_[n])) {
+            ++n;
+        }
+        const std::string_view ziffern = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        return ziffern;
+    }
+
+    // Digits each followed by an overline or a macron, up to the end.
+    std::optional<std::string> UeberstricheneZiffern()
+    {
+        std::string ziffern;
+        while (!rest_.empty()) {
+            if (!IstZiffer(rest_[0])) {
+                return std::nullopt;
+            }
+            const char ziffer = rest_[0];
+            rest_.remove_prefix(1);
+            if (!Nimm(Ueberstrich) && !Nimm(Makron)) {
+                return std::nullopt;
+            }
+            ziffern += ziffer;
+        }
+        return ziffern;
+    }
+
+    std::string_view Rest() const { return rest_; }
+
+private:
+    std::string_view rest_;
+};
+
+std::string_view OhneRand(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// The period after the pre-period digits, in any form, up to the end.
+std::optional<std::string> Periode(Leser& leser)
+{
+    if (leser.Nimm("p")) {
+        const std::string_view ziffern = leser.Ziffern();
+        return ziffern.empty() || !leser.Ende() ? std::nullopt : std::optional<std::string>(ziffern);
+    }
+    if (leser.Nimm("(")) {
+        const std::string_view ziffern = leser.Ziffern();
+        if (ziffern.empty() || !leser.Nimm(")") || !leser.Ende()) {
+            return std::nullopt;
+        }
+        return std::string(ziffern);
+    }
+    if (leser.Nimm("\\overline") || leser.Nimm("\\bar")) {
+        if (leser.Nimm("{")) {
+            const std::string_view ziffern = leser.Ziffern();
+            if (ziffern.empty() || !leser.Nimm("}") || !leser.Ende()) {
+                return std::nullopt;
+            }
+            return std::string(ziffern);
+        }
+        const std::string_view ziffer = leser.Rest().substr(0, 1);
+        if (ziffer.size() != 1 || !IstZiffer(ziffer[0]) || leser.Rest().size() != 1) {
+            return std::nullopt;
+        }
+        return std::string(ziffer);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
+{
+    if (dezimalzeichen != ',' && dezimalzeichen != '.') {
+        throw std::invalid_argument("decimal sign must be ',' or '.'");
+    }
+    std::string p;
+    SchreibeEntwicklung(
+        b, [&](std::string_view stueck) { p += stueck; }, {}, MaxSchreibweisePeriode);
+
+    const std::size_t komma = p.find(',');
+    if (komma == std::string::npos) {
+        return p;
+    }
+    const std::size_t marke = p.find('p', komma);
+    std::string text = p.substr(0, komma);
+    if (art == TSchreibweise::LaTeX && dezimalzeichen == ',') {
+        text += "{,}";
+    } else {
+        text += dezimalzeichen;
+    }
+    text += p.substr(komma + 1, marke == std::string::npos ? std::string::npos : marke - komma - 1);
+    if (marke == std::string::npos) {
+        return text;
+    }
+    const std::string_view periode = std::string_view(p).substr(marke + 1);
+    switch (art) {
+    case TSchreibweise::P:
+        text += 'p';
+        text += periode;
+        break;
+    case TSchreibweise::Klammern:
+        text += '(';
+        text += periode;
+        text += ')';
+        break;
+    case TSchreibweise::Ueberstrich:
+        text.reserve(text.size() + periode.size() * (1 + Ueberstrich.size()));
+        for (const char ziffer : periode) {
+            text += ziffer;
+            text += Ueberstrich;
+        }
+        break;
+    case TSchreibweise::LaTeX:
+        text += "\\overline{";
+        text += periode;
+        text += '}';
+        break;
+    }
+    return text;
+}
+
+std::optional<std::string> AusSchreibweise(std::string_view text)
+{
+    text = OhneRand(text);
+    if (text.size() >= 2 && text.front() == '$' && text.back() == '$') {
+        text = OhneRand(text.substr(1, text.size() - 2));
+    }
+    Leser leser(text);
+    const bool minus = leser.Nimm("-");
+    const std::string_view ganz = leser.Ziffern();
+    if (leser.Ende()) {
+        return ganz.empty() ? std::nullopt : std::optional<std::string>(text);
+    }
+    if (!leser.Nimm(",") && !leser.Nimm(".") && !leser.Nimm("{,}")) {
+        return std::nullopt;
+    }
+    std::string ergebnis = minus ? "-" : "";
+    ergebnis += ganz.empty() ? std::string_view("0") : ganz;
+    ergebnis += ',';
+
+    // A trailing run of overlined digits is the period; the plain digits
+    // before it are the pre-period.
+    std::string_view vorperiode = leser.Ziffern();
+    if (leser.Ende()) {
+        if (vorperiode.empty()) {
+            return std::nullopt;
+        }
+        return ergebnis + std::string(vorperiode);
+    }
+    if (leser.Rest().substr(0, Ueberstrich.size()) == Ueberstrich ||
+        leser.Rest().substr(0, Makron.size()) == Makron) {
+        // The last plain digit read already belongs to the period.
+        if (vorperiode.empty()) {
+            return std::nullopt;
+        }
+        Leser ab(text.substr(text.size() - leser.Rest().size() - 1));
+        vorperiode.remove_suffix(1);
+        const std::optional<std::string> periode = ab.UeberstricheneZiffern();
+        if (!periode) {
+            return std::nullopt;
+        }
+        return ergebnis + std::string(vorperiode) + 'p' + *periode;
+    }
+    const std::optional<std::string> periode = Periode(leser);
+    if (!periode) {
+        return std::nullopt;
+    }
+    return ergebnis + std::string(vorperiode) + 'p' + *periode;
+}
+
+}  // namespace quotiva

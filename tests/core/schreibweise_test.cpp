@@ -1,0 +1,228 @@
+// Other notations both ways, the whole expansion to a sink, and the round
+// trip through DeziZuBruch.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+#include "referenz.h"
+
+using namespace quotiva;
+
+namespace {
+
+const std::string O = "\xCC\x85";  // U+0305 COMBINING OVERLINE
+const std::string M = "\xCC\x84";  // U+0304 COMBINING MACRON
+
+struct Form {
+    TSchreibweise art;
+    char zeichen;
+    std::string text;
+};
+
+TEST(InSchreibweise, WritesEveryFormWithCommaAndPoint)
+{
+    struct Fall {
+        TBruch b;
+        std::vector<Form> formen;
+    };
+    const Fall faelle[] = {
+        {{1, 6},
+         {{TSchreibweise::P, ',', "0,1p6"},
+          {TSchreibweise::Klammern, ',', "0,1(6)"},
+          {TSchreibweise::Ueberstrich, ',', "0,16" + O},
+          {TSchreibweise::LaTeX, ',', "0{,}1\\overline{6}"},
+          {TSchreibweise::P, '.', "0.1p6"},
+          {TSchreibweise::Klammern, '.', "0.1(6)"},
+          {TSchreibweise::Ueberstrich, '.', "0.16" + O},
+          {TSchreibweise::LaTeX, '.', "0.1\\overline{6}"}}},
+        {{-22, 7},
+         {{TSchreibweise::P, ',', "-3,p142857"},
+          {TSchreibweise::Klammern, ',', "-3,(142857)"},
+          {TSchreibweise::Ueberstrich, '.', "-3.1" + O + "4" + O + "2" + O + "8" + O + "5" + O + "7" + O},
+          {TSchreibweise::LaTeX, ',', "-3{,}\\overline{142857}"}}},
+        {{1, 8},
+         {{TSchreibweise::P, ',', "0,125"},
+          {TSchreibweise::Klammern, ',', "0,125"},
+          {TSchreibweise::Ueberstrich, ',', "0,125"},
+          {TSchreibweise::LaTeX, ',', "0{,}125"},
+          {TSchreibweise::LaTeX, '.', "0.125"}}},
+        {{7, 1},
+         {{TSchreibweise::P, ',', "7"},
+          {TSchreibweise::Klammern, '.', "7"},
+          {TSchreibweise::Ueberstrich, ',', "7"},
+          {TSchreibweise::LaTeX, ',', "7"}}},
+        {{0, -5}, {{TSchreibweise::LaTeX, ',', "0"}}},
+        {{-1, 12}, {{TSchreibweise::Klammern, ',', "-0,08(3)"}}},
+        {{Min, 1}, {{TSchreibweise::P, ',', "-9223372036854775808"}}},
+        {{Min, 3}, {{TSchreibweise::Klammern, ',', "-3074457345618258602,(6)"}}},
+        {{1, 1000000000000000001},
+         {{TSchreibweise::P, ',', "0,p" + referenz::Nachkomma(1, 1000000000000000001, 36)}}},
+    };
+    for (const Fall& f : faelle) {
+        for (const Form& form : f.formen) {
+            SCOPED_TRACE(testing::Message() << f.b.Zaehler << "/" << f.b.Nenner << " " << static_cast<int>(form.art)
+                                            << form.zeichen);
+            EXPECT_EQ(InSchreibweise(f.b, form.art, form.zeichen), form.text);
+        }
+    }
+}
+
+TEST(InSchreibweise, WritesTheWholePeriod)
+{
+    const std::string lang = InSchreibweise(TBruch{1, 2017}, TSchreibweise::Klammern);
+    EXPECT_EQ(lang, "0,(" + referenz::Nachkomma(1, 2017, 2016) + ")");
+    const std::string million = InSchreibweise(TBruch{1, 1240082341}, TSchreibweise::P, '.');
+    EXPECT_EQ(million.size(), 1000003u);
+    EXPECT_EQ(million, "0.p" + referenz::Nachkomma(1, 1240082341, 1000000));
+}
+
+TEST(InSchreibweise, RefusesWhatItCannotWrite)
+{
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>([] { InSchreibweise(TBruch{1, 2000003}, TSchreibweise::P); },
+                                               "Periode länger als 1000000 Stellen"));
+    EXPECT_TRUE(Wirft<EDivByZero>([] { InSchreibweise(TBruch{1, 0}, TSchreibweise::P); }, "Division by zero"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { InSchreibweise(TBruch{1, Min}, TSchreibweise::LaTeX); }, "Arithmetic overflow"));
+    EXPECT_THROW(InSchreibweise(TBruch{1, 3}, TSchreibweise::P, ';'), std::invalid_argument);
+}
+
+TEST(AusSchreibweise, ReadsEveryForm)
+{
+    struct Fall {
+        std::string text;
+        std::string notation;
+    };
+    const Fall faelle[] = {
+        {"0,1p6", "0,1p6"},
+        {"0.1(6)", "0,1p6"},
+        {"0,16" + O, "0,1p6"},
+        {"0,16" + M, "0,1p6"},
+        {"0,1" + O + "6" + O, "0,p16"},
+        {"0{,}1\\overline{6}", "0,1p6"},
+        {"0.1\\overline{6}", "0,1p6"},
+        {"$0.\\overline{3}$", "0,p3"},
+        {"$0{,}\\overline3$", "0,p3"},
+        {"0,1\\bar{6}", "0,1p6"},
+        {"0,1\\bar6", "0,1p6"},
+        {"-3,(142857)", "-3,p142857"},
+        {"-3.p142857", "-3,p142857"},
+        {".5", "0,5"},
+        {",(3)", "0,p3"},
+        {"-.25", "-0,25"},
+        {"0,125", "0,125"},
+        {"007,0500", "007,0500"},
+        {" \t0,1(6)\t ", "0,1p6"},
+        {" $ 0.5 $ ", "0,5"},
+        {"7", "7"},
+        {"-007", "-007"},
+        {"12,00(0)", "12,00p0"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(AusSchreibweise(f.text), std::optional<std::string>(f.notation)) << f.text;
+    }
+}
+
+TEST(AusSchreibweise, RefusesEverythingElse)
+{
+    const std::string faelle[] = {"",      "-",          "5,",          "0,",          "0,(",     "0,1(6",
+                                  "0,1)6(", "\\overline{}", "0,\\overline{}", "1,2(3)4", "+0,5", "0, 5",
+                                  "0,5,5", "0.5.5",      "0,5p",        "0,p",         "0,()",    "$0,5",
+                                  "0,1p6p", "0,1(6)(6)", "0,\\overline{12", "0,\\overline12", "$0x1F$", "1 000",
+                                  "0,1" + O + "6", "0," + O, "0,1p" + O, "abc", "0,1P6", "--1", "1-",
+                                  "0,1\\overline{6}x", "0,1\\overline 6", "$$", "0,1(6) "  + std::string("x")};
+    for (const std::string& f : faelle) {
+        EXPECT_EQ(AusSchreibweise(f), std::nullopt) << f;
+    }
+}
+
+// Whatever InSchreibweise writes reads back to the reduced fraction, where
+// DeziZuBruch can read the notation in 64 bits at all.
+TEST(Schreibweise, RoundTripThroughDeziZuBruch)
+{
+    std::mt19937_64 zufall(30);
+    int gelesen = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const auto n = static_cast<std::int64_t>(zufall() % 100000 + 1);
+        const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (i % 2 == 0 ? 1 : -1);
+        const TBruch b{z, n};
+        for (const TSchreibweise art :
+             {TSchreibweise::P, TSchreibweise::Klammern, TSchreibweise::Ueberstrich, TSchreibweise::LaTeX}) {
+            for (const char zeichen : {',', '.'}) {
+                const std::string text = InSchreibweise(b, art, zeichen);
+                const std::optional<std::string> notation = AusSchreibweise(text);
+                ASSERT_TRUE(notation.has_value()) << text;
+                if (referenz::GruppenPassen(referenz::Zerlege(*notation)) && !(Kuerzen(b) == TBruch{Min, 1})) {
+                    EXPECT_EQ(DeziZuBruch(*notation), Kuerzen(b)) << text;
+                    ++gelesen;
+                }
+            }
+        }
+    }
+    EXPECT_GT(gelesen, 1000);
+}
+
+TEST(SchreibeEntwicklung, MatchesDigitByDigitLongDivision)
+{
+    std::mt19937_64 zufall(31);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int64_t n = i < 1000 ? static_cast<std::int64_t>(zufall() % 30000 + 1)
+                                        : static_cast<std::int64_t>(zufall() >> (zufall() % 20 + 44)) + 1;
+        const auto z = static_cast<std::int64_t>(zufall());
+        SCOPED_TRACE(testing::Message() << z << "/" << n);
+        const TPeriodenAnalyse a = AnalysiereBruch(TBruch{z, n});
+        if (a.Periode > 200000) {
+            continue;
+        }
+        std::string text;
+        std::vector<std::uint64_t> stand;
+        ASSERT_TRUE(SchreibeEntwicklung(
+            TBruch{z, n}, [&](std::string_view s) { text += s; },
+            [&](std::uint64_t geschrieben, std::uint64_t gesamt) {
+                stand.push_back(geschrieben);
+                return geschrieben <= gesamt;
+            }));
+        const referenz::Zerlegt t = referenz::Zerlege(text);
+        const std::uint64_t bz = referenz::Betrag(a.Gekuerzt.Zaehler);
+        const auto bn = static_cast<std::uint64_t>(a.Gekuerzt.Nenner);
+        EXPECT_EQ(t.negativ, a.Gekuerzt.Zaehler < 0);
+        EXPECT_EQ(t.ganz, referenz::Dezimal(bz / bn));
+        EXPECT_EQ(t.vorperiode + t.periode,
+                  referenz::Nachkomma(bz, bn, static_cast<std::size_t>(a.Vorperiode) + a.Periode));
+        EXPECT_EQ(t.vorperiode.size(), static_cast<std::size_t>(a.Vorperiode));
+        EXPECT_EQ(t.periodeMarkiert, a.Periode > 0);
+        EXPECT_FALSE(stand.empty());
+        EXPECT_EQ(stand.back(), static_cast<std::uint64_t>(a.Vorperiode) + a.Periode);
+    }
+}
+
+TEST(SchreibeEntwicklung, ProgressCanCancelAndLimitsAreKept)
+{
+    std::string text;
+    int aufrufe = 0;
+    EXPECT_FALSE(SchreibeEntwicklung(
+        TBruch{1, 1240082341}, [&](std::string_view s) { text += s; },
+        [&](std::uint64_t, std::uint64_t gesamt) {
+            EXPECT_EQ(gesamt, 1000000u);
+            return ++aufrufe < 3;
+        }));
+    EXPECT_EQ(aufrufe, 3);
+    EXPECT_LT(text.size(), 1000000u);
+
+    bool geschrieben = false;
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>(
+        [&] { SchreibeEntwicklung(TBruch{1, 9223372036854775783}, [&](std::string_view) { geschrieben = true; }); },
+        "Periode länger als 100000000 Stellen"));
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>(
+        [&] { SchreibeEntwicklung(TBruch{1, 2017}, [&](std::string_view) { geschrieben = true; }, {}, 2000); },
+        "Periode länger als 2000 Stellen"));
+    EXPECT_FALSE(geschrieben);
+}
+
+}  // namespace
