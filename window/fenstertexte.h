@@ -19,6 +19,29 @@ inline const QString ErklaerungOhneBerechnung =
     QStringLiteral("Noch nichts berechnet: die Erklärung folgt der ersten Umwandlung.");
 inline const QString ErklaerungMenue = QStringLiteral("Erklärung…");
 
+// The decimal field's entries for other notations and the whole expansion.
+inline const QString KopierenAls = QStringLiteral("Kopieren als");
+inline const QString FormPKomma = QStringLiteral("p-Schreibweise mit Komma (0,1p6)");
+inline const QString FormPPunkt = QStringLiteral("p-Schreibweise mit Punkt (0.1p6)");
+inline const QString FormKlammernKomma = QStringLiteral("Klammern mit Komma (0,1(6))");
+inline const QString FormKlammernPunkt = QStringLiteral("Klammern mit Punkt (0.1(6))");
+inline const QString FormUeberstrichKomma = QStringLiteral("Überstrich mit Komma (0,16\u0305)");
+inline const QString FormUeberstrichPunkt = QStringLiteral("Überstrich mit Punkt (0.16\u0305)");
+inline const QString FormLaTeXKomma = QStringLiteral("LaTeX mit Komma (0{,}1\\overline{6})");
+inline const QString FormLaTeXPunkt = QStringLiteral("LaTeX mit Punkt (0.1\\overline{6})");
+inline const QString GanzeEntwicklungSpeichern = QStringLiteral("Ganze Entwicklung speichern…");
+inline const QString EinfuegenAusAndererSchreibweise = QStringLiteral("Einfügen aus anderer Schreibweise");
+inline const QString NochNichtsBerechnet = QStringLiteral("Noch nichts berechnet");
+inline const QString PeriodeUeberEineMillion = QStringLiteral("Die Periode hat mehr als 1000000 Stellen");
+inline const QString PeriodeUeberHundertMillionen = QStringLiteral("Die Periode hat mehr als 100000000 Stellen");
+inline const QString SpeichernTitel = QStringLiteral("Ganze Entwicklung speichern");
+inline const QString SpeichernFilter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
+inline const QString SpeichernLaeuft = QStringLiteral("Die ganze Entwicklung wird gespeichert …");
+inline const QString Abbrechen = QStringLiteral("Abbrechen");
+inline const QString SpeichernFehlgeschlagen = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2");
+inline const QString KeineBekannteSchreibweise =
+    QStringLiteral("Die Zwischenablage enthält keine Dezimalzahl in einer bekannten Schreibweise.");
+
 // The two lines the standard error display adds below every message.
 inline const QString FehlerOkZeile = QStringLiteral("Press OK to ignore and risk data corruption.");
 inline const QString FehlerAbortZeile = QStringLiteral("Press Abort to kill the program.");

@@ -11,6 +11,7 @@
 #include "core/quotiva.h"
 #include "ui_form1.h"
 #include "window/eingabewerte.h"
+#include "window/ergebnismenue.h"
 #include "window/erklaerungsfenster.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
@@ -77,6 +78,7 @@ std::string Utf8(const QLineEdit* feld)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
 {
     ui->setupUi(this);
+    ergebnisMenue_ = new TErgebnisMenue(this, ui->EditDezDarst);
     ui->BitBtnBerechne->setIcon(HakenSymbol());
     for (QLabel* label : findChildren<QLabel*>()) {
         SetzeBeschriftung(label, label->text());
@@ -312,6 +314,7 @@ void TForm1::ErklaerungZeigen()
 
 void TForm1::DezDarstMenueErgaenzen(QMenu* menue)
 {
+    MitFehleranzeige([&] { ergebnisMenue_->Ergaenze(menue, letzterBruch_); });
     menue->addSeparator();
     connect(menue->addAction(fenstertext::ErklaerungMenue), &QAction::triggered, this, &TForm1::ErklaerungZeigen);
 }

@@ -19,6 +19,9 @@ class Form1;
 
 namespace quotiva {
 
+class TErgebnisMenue;
+class TErklaerungsfenster;
+
 // The program's one window: numerator and denominator, the exact decimal
 // notation with its lengths, the approximation, the direction selector and
 // the compute button, with the handlers bound to them.
@@ -77,7 +80,8 @@ private:
     QPointer<QWidget> verworfeneFreigabe_;
     // The fraction of the last successful computation, in either direction.
     std::optional<TBruch> letzterBruch_;
-    QPointer<class TErklaerungsfenster> erklaerung_;
+    QPointer<TErklaerungsfenster> erklaerung_;
+    TErgebnisMenue* ergebnisMenue_ = nullptr;
 };
 
 }  // namespace quotiva

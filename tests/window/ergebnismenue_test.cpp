@@ -1,0 +1,228 @@
+// The decimal field's entries for other notations: copying in every form,
+// saving the whole expansion (also cancelled and failed), and pasting a
+// notation of another form.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/quotiva.h"
+#include "form1fixture.h"
+#include "qstringdruck.h"
+#include "window/ergebnismenue.h"
+
+namespace {
+
+class ErgebnisMenueTest : public Form1Test {
+protected:
+    // The decimal field's context menu as it pops up; closed by the fixture.
+    QMenu* Menue()
+    {
+        dezDarst()->setFocus();
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), dezDarst()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dezDarst(), &ereignis);
+        offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return offen;
+    }
+
+    static QAction* Eintrag(const QMenu* menue, const QString& anfang)
+    {
+        for (QAction* a : menue->actions()) {
+            if (a->text().startsWith(anfang)) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+
+    void TearDown() override
+    {
+        if (offen != nullptr) {
+            offen->close();
+        }
+        Form1Test::TearDown();
+    }
+
+    quotiva::TErgebnisMenue* ergebnisMenue() const { return form->findChild<quotiva::TErgebnisMenue*>(); }
+
+    // Computes z/n; a long period's message is answered.
+    void Berechne(const QString& z, const QString& n)
+    {
+        BoxBeantworter antworter;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Bruch(z, n);
+    }
+
+    QPointer<QMenu> offen;
+};
+
+TEST_F(ErgebnisMenueTest, DisabledWithTheReasonBeforeAnyComputation)
+{
+    QMenu* menue = Menue();
+    ASSERT_NE(menue, nullptr);
+    QAction* kopieren = Eintrag(menue, "Kopieren als");
+    QAction* speichern = Eintrag(menue, "Ganze Entwicklung speichern…");
+    ASSERT_NE(kopieren, nullptr);
+    ASSERT_NE(speichern, nullptr);
+    EXPECT_EQ(kopieren->text(), "Kopieren als");
+    EXPECT_FALSE(kopieren->isEnabled());
+    EXPECT_EQ(kopieren->toolTip(), "Noch nichts berechnet");
+    EXPECT_FALSE(speichern->isEnabled());
+    EXPECT_EQ(speichern->toolTip(), "Noch nichts berechnet");
+    EXPECT_TRUE(Eintrag(menue, "Einfügen aus anderer Schreibweise")->isEnabled());
+    EXPECT_TRUE(menue->toolTipsVisible());
+}
+
+TEST_F(ErgebnisMenueTest, CopiesEveryFormWithTheWholePeriod)
+{
+    Berechne("22", "7");
+    QMenu* menue = Menue();
+    ASSERT_NE(menue, nullptr);
+    QAction* kopieren = Eintrag(menue, "Kopieren als");
+    ASSERT_NE(kopieren, nullptr);
+    EXPECT_EQ(kopieren->text(), "Kopieren als (22/7)");
+    ASSERT_TRUE(kopieren->isEnabled());
+    const QStringList erwartet = {"3,p142857",           "3.p142857",      "3,(142857)",
+                                  "3.(142857)",          QString::fromUtf8("3,1̅4̅2̅8̅5̅7̅"),
+                                  QString::fromUtf8("3.1̅4̅2̅8̅5̅7̅"), "3{,}\\overline{142857}", "3.\\overline{142857}"};
+    const QList<QAction*> formen = kopieren->menu()->actions();
+    ASSERT_EQ(formen.size(), erwartet.size());
+    for (int i = 0; i < formen.size(); ++i) {
+        formen[i]->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), erwartet[i]) << formen[i]->text().toStdString();
+    }
+
+    // The whole period, also beyond the 2000 digits the field shows.
+    offen->close();
+    Berechne("1", "2017");
+    Eintrag(Menue(), "Kopieren als")->menu()->actions().at(2)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().size(), 2016 + 4);
+}
+
+TEST_F(ErgebnisMenueTest, NamesTheFractionOfTheLastComputationInEitherDirection)
+{
+    QTest::mouseClick(dezDarst(), Qt::LeftButton);
+    dezDarst()->setText("0,1p6");
+    Enter();
+    EXPECT_EQ(Eintrag(Menue(), "Kopieren als")->text(), "Kopieren als (1/6)");
+    EXPECT_EQ(Eintrag(offen, "Ganze Entwicklung")->text(), "Ganze Entwicklung speichern… (1/6)");
+}
+
+TEST_F(ErgebnisMenueTest, LongPeriodsCannotBeCopiedButSaved)
+{
+    Berechne("1", "2000003");
+    QMenu* menue = Menue();
+    QAction* kopieren = Eintrag(menue, "Kopieren als");
+    EXPECT_FALSE(kopieren->isEnabled());
+    EXPECT_EQ(kopieren->toolTip(), "Die Periode hat mehr als 1000000 Stellen");
+    EXPECT_TRUE(Eintrag(menue, "Ganze Entwicklung")->isEnabled());
+    offen->close();
+
+    Berechne("1", "9223372036854775783");
+    QAction* speichern = Eintrag(Menue(), "Ganze Entwicklung");
+    EXPECT_FALSE(speichern->isEnabled());
+    EXPECT_EQ(speichern->toolTip(), "Die Periode hat mehr als 100000000 Stellen");
+}
+
+TEST_F(ErgebnisMenueTest, SavesTheWholeExpansion)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("entwicklung.txt");
+    QString vorgeschlagen;
+    ergebnisMenue()->Dateiwahl = [&](const QString& vorschlag) {
+        vorgeschlagen = vorschlag;
+        return pfad;
+    };
+    Berechne("1", "1240082341");
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    EXPECT_EQ(vorgeschlagen, "1_1240082341.txt");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    std::string erwartet;
+    quotiva::SchreibeEntwicklung(quotiva::TBruch{1, 1240082341}, [&](std::string_view s) { erwartet += s; });
+    EXPECT_EQ(datei.readAll().toStdString(), erwartet + "\n");
+    EXPECT_EQ(erwartet.size(), 1000003u);
+}
+
+TEST_F(ErgebnisMenueTest, ACancelledSaveLeavesTheOldFileUntouched)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("alt.txt");
+    {
+        QFile alt(pfad);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt\n");
+    }
+    ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
+    ergebnisMenue()->FortschrittNachMs = 0;
+    Berechne("1", "1240082341");
+    // Cancel as soon as the progress shows.
+    bool abgebrochen = false;
+    QTimer knopf;
+    QObject::connect(&knopf, &QTimer::timeout, [&] {
+        for (QProgressDialog* d : form->findChildren<QProgressDialog*>()) {
+            if (d->isVisible()) {
+                d->cancel();
+                abgebrochen = true;
+            }
+        }
+    });
+    knopf.start(0);
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    knopf.stop();
+    EXPECT_TRUE(abgebrochen);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "alt\n");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"alt.txt"});
+}
+
+TEST_F(ErgebnisMenueTest, AFailedSaveSaysWhy)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("fehlt/entwicklung.txt");
+    ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
+    Berechne("1", "7");
+    BoxBeantworter antworter;
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    ASSERT_EQ(antworter.boxen.size(), 1);
+    EXPECT_TRUE(antworter.boxen[0].text.startsWith("Die Datei " + pfad + " konnte nicht gespeichert werden: "))
+        << antworter.boxen[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(pfad));
+
+    // Choosing no file does nothing.
+    ergebnisMenue()->Dateiwahl = [](const QString&) { return QString(); };
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    EXPECT_EQ(antworter.boxen.size(), 1);
+}
+
+TEST_F(ErgebnisMenueTest, PastesANotationOfAnotherForm)
+{
+    QApplication::clipboard()->setText("$0.1\\overline{6}$");
+    ASSERT_TRUE(bruchRichtung()->isChecked());
+    Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
+    EXPECT_EQ(dezDarst()->text(), "0,1p6");
+    EXPECT_TRUE(deziRichtung()->isChecked());
+    Enter();
+    EXPECT_EQ(zaehler()->text(), "1");
+    EXPECT_EQ(nenner()->text(), "6");
+
+    BoxBeantworter antworter;
+    QApplication::clipboard()->setText("0,1(6");
+    offen->close();
+    Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
+    ASSERT_EQ(antworter.boxen.size(), 1);
+    EXPECT_EQ(antworter.boxen[0].text, "Die Zwischenablage enthält keine Dezimalzahl in einer bekannten Schreibweise.");
+    EXPECT_EQ(dezDarst()->text(), "0,1p6");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "window/ergebnismenue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+#include <array>
+#include <string_view>
+
+#include "core/entwicklung.h"
+#include "core/intzutext.h"
+#include "core/periodenanalyse.h"
+#include "core/schreibweise.h"
+#include "window/fehleranzeige.h"
+#include "window/fenstertexte.h"
+#include "window/meldungsbox.h"
+
+namespace quotiva {
+namespace {
+
+struct TForm {
+    TSchreibweise art;
+    char zeichen;
+    const QString& name;
+};
+
+const std::array<TForm, 8> Formen = {{
+    {TSchreibweise::P, ',', fenstertext::FormPKomma},
+    {TSchreibweise::P, '.', fenstertext::FormPPunkt},
+    {TSchreibweise::Klammern, ',', fenstertext::FormKlammernKomma},
+    {TSchreibweise::Klammern, '.', fenstertext::FormKlammernPunkt},
+    {TSchreibweise::Ueberstrich, ',', fenstertext::FormUeberstrichKomma},
+    {TSchreibweise::Ueberstrich, '.', fenstertext::FormUeberstrichPunkt},
+    {TSchreibweise::LaTeX, ',', fenstertext::FormLaTeXKomma},
+    {TSchreibweise::LaTeX, '.', fenstertext::FormLaTeXPunkt},
+}};
+
+QString Bruchtext(TBruch b)
+{
+    return QString::fromStdString(IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner));
+}
+
+void Sperre(QAction* eintrag, const QString& grund)
+{
+    eintrag->setEnabled(false);
+    eintrag->setToolTip(grund);
+}
+
+}  // namespace
+
+TErgebnisMenue::TErgebnisMenue(QWidget* fenster, QLineEdit* dezDarst)
+    : QObject(fenster), fenster_(fenster), dezDarst_(dezDarst)
+{
+    Dateiwahl = [this](const QString& vorschlag) {
+        return QFileDialog::getSaveFileName(fenster_, fenstertext::SpeichernTitel, vorschlag,
+                                            fenstertext::SpeichernFilter);
+    };
+}
+
+void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
+{
+    menue->setToolTipsVisible(true);
+    menue->addSeparator();
+    const QString welcher = bruch ? QStringLiteral(" (") + Bruchtext(*bruch) + QLatin1Char(')') : QString();
+    QMenu* kopieren = menue->addMenu(fenstertext::KopierenAls + welcher);
+    QAction* speichern = menue->addAction(fenstertext::GanzeEntwicklungSpeichern + welcher);
+
+    std::uint64_t periode = 0;
+    if (bruch) {
+        periode = AnalysiereBruch(*bruch).Periode;
+        for (std::size_t i = 0; i < Formen.size(); ++i) {
+            const TBruch b = *bruch;
+            connect(kopieren->addAction(Formen[i].name), &QAction::triggered, this,
+                    [this, b, i] { Kopiere(b, static_cast<int>(i)); });
+        }
+        connect(speichern, &QAction::triggered, this, [this, b = *bruch] { Speichere(b); });
+    }
+    if (!bruch) {
+        Sperre(kopieren->menuAction(), fenstertext::NochNichtsBerechnet);
+        Sperre(speichern, fenstertext::NochNichtsBerechnet);
+    } else if (periode > MaxSchreibweisePeriode) {
+        Sperre(kopieren->menuAction(), fenstertext::PeriodeUeberEineMillion);
+        if (periode > MaxGanzePeriode) {
+            Sperre(speichern, fenstertext::PeriodeUeberHundertMillionen);
+        }
+    }
+    connect(menue->addAction(fenstertext::EinfuegenAusAndererSchreibweise), &QAction::triggered, this,
+            &TErgebnisMenue::FuegeEin);
+}
+
+void TErgebnisMenue::Kopiere(TBruch bruch, int form)
+{
+    MitFehleranzeige([&] {
+        const TForm& f = Formen[static_cast<std::size_t>(form)];
+        QApplication::clipboard()->setText(QString::fromStdString(InSchreibweise(bruch, f.art, f.zeichen)));
+    });
+}
+
+void TErgebnisMenue::Speichere(TBruch bruch)
+{
+    MitFehleranzeige([&] {
+        const QString vorschlag = QString::fromStdString(IntZuText(bruch.Zaehler) + "_" + IntZuText(bruch.Nenner)) +
+                                  QStringLiteral(".txt");
+        const QString name = Dateiwahl(vorschlag);
+        if (name.isEmpty()) {
+            return;
+        }
+        // Written beside the target and renamed at the end: a cancelled or
+        // failed save leaves no partial file and an existing one untouched.
+        QSaveFile datei(name);
+        if (!datei.open(QIODevice::WriteOnly)) {
+            ZeigeMeldungsbox(fenstertext::SpeichernFehlgeschlagen.arg(name, datei.errorString()));
+            return;
+        }
+        QProgressDialog fortschritt(fenstertext::SpeichernLaeuft, fenstertext::Abbrechen, 0, 1000, fenster_);
+        fortschritt.setWindowModality(Qt::WindowModal);
+        fortschritt.setMinimumDuration(FortschrittNachMs);
+        fortschritt.setValue(0);
+        bool schreibfehler = false;
+        const bool fertig = SchreibeEntwicklung(
+            bruch,
+            [&](std::string_view stueck) {
+                if (!schreibfehler) {
+                    schreibfehler = datei.write(stueck.data(), static_cast<qint64>(stueck.size())) !=
+                                    static_cast<qint64>(stueck.size());
+                }
+            },
+            [&](std::uint64_t geschrieben, std::uint64_t gesamt) {
+                fortschritt.setValue(gesamt == 0 ? 1000 : static_cast<int>(geschrieben * 1000 / gesamt));
+                return !schreibfehler && !fortschritt.wasCanceled();
+            });
+        fortschritt.reset();
+        if (fertig && !schreibfehler && datei.write("\n", 1) == 1 && datei.commit()) {
+            return;
+        }
+        const QString grund = datei.errorString();
+        datei.cancelWriting();
+        if (!fertig && !schreibfehler) {
+            return;  // cancelled by the user
+        }
+        ZeigeMeldungsbox(fenstertext::SpeichernFehlgeschlagen.arg(name, grund));
+    });
+}
+
+void TErgebnisMenue::FuegeEin()
+{
+    const std::optional<std::string> notation =
+        AusSchreibweise(QApplication::clipboard()->text().toStdString());
+    if (!notation) {
+        ZeigeMeldungsbox(fenstertext::KeineBekannteSchreibweise);
+        return;
+    }
+    // As the user's own paste: replaces the text as one edit and selects the
+    // decimal direction.
+    dezDarst_->selectAll();
+    dezDarst_->insert(QString::fromStdString(*notation));
+    dezDarst_->setCursorPosition(0);
+}
+
+}  // namespace quotiva

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "core/bruch.h"
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+namespace quotiva {
+
+// The decimal field's context-menu entries beside the design: the last
+// computed fraction copied in another notation with its whole period, its
+// whole expansion saved to a file, and a notation of another form pasted
+// into the field.
+class TErgebnisMenue : public QObject {
+    Q_OBJECT
+
+public:
+    TErgebnisMenue(QWidget* fenster, QLineEdit* dezDarst);
+
+    // Adds the entries for `bruch` (nothing computed yet when empty).
+    void Ergaenze(QMenu* menue, std::optional<TBruch> bruch);
+
+    // Asks where to save; an empty answer cancels. The default is the
+    // toolkit's file dialog.
+    std::function<QString(const QString& vorschlag)> Dateiwahl;
+
+    // How long saving may take before its progress is shown, in ms.
+    int FortschrittNachMs = 500;
+
+private:
+    void Kopiere(TBruch bruch, int form);
+    void Speichere(TBruch bruch);
+    void FuegeEin();
+
+    QWidget* fenster_;
+    QLineEdit* dezDarst_;
+};
+
+}  // namespace quotiva
