@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+// One run of the command-line program with the given arguments and standard
+// input, as a shell would start it.
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+inline std::string Lies(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+inline std::string ShellWort(const std::string& wort)
+{
+    std::string q = "'";
+    for (const char c : wort) {
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
+inline Lauf Starte(std::initializer_list<std::string> argumente, const std::string& eingabe = "")
+{
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("quotiva-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(ordner);
+    {
+        std::ofstream ein(ordner / "ein", std::ios::binary);
+        ein << eingabe;
+    }
+    std::string befehl = ShellWort(QUOTIVA_CLI);
+    for (const std::string& a : argumente) {
+        befehl += ' ' + ShellWort(a);
+    }
+    befehl += " < " + ShellWort((ordner / "ein").string()) + " > " + ShellWort((ordner / "aus").string()) + " 2> " +
+              ShellWort((ordner / "fehler").string());
+    const int roh = std::system(befehl.c_str());
+    Lauf l;
+    l.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+    l.aus = Lies(ordner / "aus");
+    l.fehler = Lies(ordner / "fehler");
+    std::filesystem::remove_all(ordner);
+    return l;
+}
