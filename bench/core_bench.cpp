@@ -84,6 +84,34 @@ BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_1p6, std::string("0,1p6"));
 BENCHMARK_CAPTURE(BM_DeziZuBruch, 3_p142857, std::string("3,p142857"));
 BENCHMARK_CAPTURE(BM_DeziZuBruch, 0_123456789012345678p9, std::string("0,123456789012345678p9"));
 
+// The 2000 digits of 1/12767 in blocks, against the digit-by-digit long
+// division they replace, and the approximation likewise.
+void BM_DeziZiffern(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziZiffern(TBruch{1, 12767}, 0, 2000));
+    }
+}
+BENCHMARK(BM_DeziZiffern);
+
+void BM_DeziZiffernSchrittweise(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziZiffernSchrittweise(TBruch{1, 12767}, 0, 2000));
+    }
+}
+BENCHMARK(BM_DeziZiffernSchrittweise);
+
+void BM_DeziApproxSchrittweise(benchmark::State& state, std::int64_t z, std::int64_t n)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziApproxSchrittweise(z, n, ApproxStellen));
+    }
+}
+BENCHMARK_CAPTURE(BM_DeziApproxSchrittweise, 1_8, 1, 8);
+BENCHMARK_CAPTURE(BM_DeziApproxSchrittweise, 1_7, 1, 7);
+BENCHMARK_CAPTURE(BM_DeziApproxSchrittweise, max_23, INT64_MAX, 23);
+
 // The explanation's analysis: factorisation, Carmichael's lambda and the
 // exact order of 10, for the hardest denominators.
 void BM_AnalysiereBruch(benchmark::State& state, std::int64_t z, std::int64_t n)

@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "core/checked.h"
-#include "core/exception.h"
+#include "core/fehlerfaelle.h"
 #include "core/intzutext.h"
 #include "core/meldungsanzeige.h"
 #include "core/periode.h"
+#include "core/ziffernfolge.h"
 
 namespace quotiva {
 
-std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p)
+std::string DeziZiffernSchrittweise(TBruch b, std::int64_t vp, std::int64_t p)
 {
     const std::int64_t anzahl = std::min(checked::add(vp, p), MaxZiffern);
     std::string text;
@@ -34,6 +35,37 @@ std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p)
 
 namespace {
 
+constexpr std::int64_t WenigeZiffern = 32;
+
+}  // namespace
+
+std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p)
+{
+    // Up to this denominator every remainder is at most RestGrenze, so no
+    // step of the long division can overflow and the digits may come in
+    // blocks; above it, step by step, so that an overflow is raised exactly
+    // where it happens.
+    // A few digits are quicker one by one than the block's set-up.
+    const std::int64_t anzahl = std::min(checked::add(vp, p), MaxZiffern);
+    if (b.Nenner <= 0 || b.Nenner > RestGrenze + 1 || anzahl < WenigeZiffern) {
+        return DeziZiffernSchrittweise(b, vp, p);
+    }
+    std::string text;
+    TZiffernfolge folge(checked::magnitude(RestAnteil(b)), static_cast<std::uint64_t>(b.Nenner));
+    // The mark stands before digit vp + 1, where there is one.
+    const bool mitMarke = p > 0 && vp >= 0 && anzahl > vp;
+    const std::int64_t vorMarke = mitMarke ? vp : anzahl;
+    text.reserve(static_cast<std::size_t>(anzahl) + 1);
+    folge.Anhaengen(text, static_cast<std::uint64_t>(vorMarke));
+    if (mitMarke) {
+        text += 'p';
+        folge.Anhaengen(text, static_cast<std::uint64_t>(anzahl - vorMarke));
+    }
+    return text;
+}
+
+namespace {
+
 // What the notation is written from: the lengths, and how a failed period
 // search is completed.
 struct TLaengen {
@@ -48,19 +80,26 @@ TLaengen BestimmeLaengen(TBruch b)
     l.ergebnis.Gekuerzt = Kuerzen(b);
     const TVorperiode v = ZerlegeNenner(l.ergebnis.Gekuerzt);
     l.ergebnis.Vorperiode = v.Laenge;
-    try {
-        l.ergebnis.Periode = Periodenlaenge(v.Rest);
-        l.ziffernPeriode = *l.ergebnis.Periode;
-    } catch (const EGanzzahlUeberlaufException& e) {
+    // The search's failures come as values: raising them only to catch
+    // them here would cost more than the search itself.
+    const TPeriodenSuche suche = SuchePeriode(v.Rest);
+    switch (suche.Fehler) {
+    case TPeriodenFehler::Keiner:
+        l.ergebnis.Periode = suche.Laenge;
+        l.ziffernPeriode = suche.Laenge;
+        break;
+    case TPeriodenFehler::UeberMaxPeriode:
         // The period is longer than MaxPeriode, so longer than the digits
         // written: mark it and write MaxZiffern digits, as for a known one.
-        l.ergebnis.Meldung = e.what();
+        l.ergebnis.Meldung = MeldungPeriodeUeberMaxPeriode();
         l.ziffernPeriode = MaxPeriode + 1;
-    } catch (const EPeriodeZuLangException& e) {
+        break;
+    case TPeriodenFehler::NichtBerechenbar:
         // Where the period starts is known, its length is not: close with the
         // mark so that the text never reads as a terminating decimal.
-        l.ergebnis.Meldung = e.what();
+        l.ergebnis.Meldung = MeldungPeriodeNichtBerechenbar();
         l.periodeOffen = true;
+        break;
     }
     return l;
 }

@@ -17,6 +17,10 @@ inline constexpr std::int64_t MaxZiffern = 2000;
 // above 922337203685477580).
 std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p);
 
+// The same digits one step of long division at a time, with the same
+// errors: the reference that the block-wise DeziZiffern is tested against.
+std::string DeziZiffernSchrittweise(TBruch b, std::int64_t vp, std::int64_t p);
+
 // Everything one conversion of a fraction into its notation finds.
 struct TDeziErgebnis {
     TBruch Gekuerzt;                     // the fraction in lowest terms, Nenner > 0

@@ -15,4 +15,8 @@ inline constexpr std::int32_t ApproxStellen = 50;
 // bits, EDivByZero for n = 0.
 std::string DeziApprox(std::int64_t z, std::int64_t n, std::int32_t stellen);
 
+// The same text one step of long division at a time, with the same errors:
+// the reference that the block-wise DeziApprox is tested against.
+std::string DeziApproxSchrittweise(std::int64_t z, std::int64_t n, std::int32_t stellen);
+
 }  // namespace quotiva

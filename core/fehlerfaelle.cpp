@@ -37,6 +37,16 @@ void PeriodeNichtBerechenbar()
     throw EPeriodeZuLangException(std::string(PeriodeZuLang));
 }
 
+std::string_view MeldungPeriodeUeberMaxPeriode()
+{
+    return GanzzahlUeberlauf;
+}
+
+std::string_view MeldungPeriodeNichtBerechenbar()
+{
+    return PeriodeZuLang;
+}
+
 void GanzteilNichtLesbar()
 {
     throw EGanzzahlUeberlaufException(std::string(GanzzahlUeberlauf));

@@ -26,6 +26,10 @@ inline constexpr std::string_view MeldungNennerNull = "Der Nenner darf nicht 0 s
 // multiplied by 10 in 64 bits.
 [[noreturn]] void PeriodeNichtBerechenbar();
 
+// The texts of the two, for a conversion that reports them without raising.
+std::string_view MeldungPeriodeUeberMaxPeriode();
+std::string_view MeldungPeriodeNichtBerechenbar();
+
 // EGanzzahlUeberlaufException: a decimal's integer part (or the whole text
 // without a comma) does not convert.
 [[noreturn]] void GanzteilNichtLesbar();

@@ -1,10 +1,15 @@
 #include "core/ordnung.h"
 
+#include "core/montgomery.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <span>
 
 namespace quotiva::ordnung {
 
@@ -34,8 +39,51 @@ std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m)
 #endif
 }
 
+namespace {
+
+// Arithmetic modulo m in the plain form, with the interface of TMontgomery.
+class TEinfach {
+public:
+    explicit TEinfach(std::uint64_t m) : m_(m) {}
+    std::uint64_t Modul() const { return m_; }
+    std::uint64_t Hinein(std::uint64_t a) const { return a; }
+    std::uint64_t Heraus(std::uint64_t a) const { return a; }
+    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return MulMod(a, b, m_); }
+
+private:
+    std::uint64_t m_;
+};
+
+// What the factorisation and the order compute with; their moduli are odd.
+#ifdef QUOTIVA_MONTGOMERY
+using TRechner = TMontgomery;
+#else
+using TRechner = TEinfach;
+#endif
+
+// b^e in the form of `r`, for b already in that form.
+template <class Rechner>
+std::uint64_t Potenz(const Rechner& r, std::uint64_t b, std::uint64_t e)
+{
+    std::uint64_t ergebnis = r.Hinein(1 % r.Modul());
+    while (e != 0) {
+        if ((e & 1U) != 0) {
+            ergebnis = r.Mal(ergebnis, b);
+        }
+        b = r.Mal(b, b);
+        e >>= 1U;
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
 std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
 {
+    if (m % 2 == 1) {
+        const TRechner r(m);
+        return r.Heraus(Potenz(r, r.Hinein(b % m), e));
+    }
     std::uint64_t ergebnis = 1 % m;
     b %= m;
     while (e != 0) {
@@ -53,30 +101,44 @@ bool IstPrim(std::uint64_t n)
     if (n < 2) {
         return false;
     }
-    constexpr std::uint64_t basen[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    constexpr std::uint64_t kleine[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
     // The loop answers from its middle; a search algorithm would hide that.
-    for (const std::uint64_t p : basen) {
+    for (const std::uint64_t p : kleine) {
         // cppcheck-suppress useStlAlgorithm
         if (n % p == 0) {
             return n == p;
         }
     }
+    // Bases that decide primality for every n below 2^64 (Jim Sinclair's
+    // set, checked against all strong pseudoprimes to base 2), and below
+    // 4759123141 the first three alone suffice (Jaeschke).
+    constexpr std::uint64_t alleBasen[] = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
+    constexpr std::uint64_t kleineBasen[] = {2, 7, 61};
+    const std::span<const std::uint64_t> basen =
+        n < 4759123141ULL ? std::span<const std::uint64_t>(kleineBasen) : std::span<const std::uint64_t>(alleBasen);
     std::uint64_t d = n - 1;
     int s = 0;
     while ((d & 1U) == 0) {
         d >>= 1U;
         ++s;
     }
-    // These twelve bases decide primality for every n below 3.3 * 10^24.
-    for (const std::uint64_t a : basen) {
-        std::uint64_t x = PowMod(a, d, n);
-        if (x == 1 || x == n - 1) {
+    // n is odd here; 1 and n - 1 are compared in the calculator's form.
+    const TRechner r(n);
+    const std::uint64_t eins = r.Hinein(1);
+    const std::uint64_t minusEins = r.Hinein(n - 1);
+    for (const std::uint64_t basis : basen) {
+        const std::uint64_t a = basis % n;
+        if (a == 0) {
+            continue;  // a multiple of n says nothing about n
+        }
+        std::uint64_t x = Potenz(r, r.Hinein(a), d);
+        if (x == eins || x == minusEins) {
             continue;
         }
         bool zeuge = true;
         for (int i = 1; i < s && zeuge; ++i) {
-            x = MulMod(x, x, n);
-            zeuge = x != n - 1;
+            x = r.Mal(x, x);
+            zeuge = x != minusEins;
         }
         if (zeuge) {
             return false;
@@ -87,11 +149,18 @@ bool IstPrim(std::uint64_t n)
 
 namespace {
 
-// A non-trivial factor of the odd composite n by Pollard–Brent rho.
+// A non-trivial factor of the odd composite n by Pollard–Brent rho. The walk
+// x -> x^2 + c runs in the calculator's form: that is another pseudo-random
+// map, and its differences differ from the plain ones by a unit, so the
+// common divisors with n are the same.
 std::uint64_t RhoFaktor(std::uint64_t n)
 {
+    const TRechner rechner(n);
     for (std::uint64_t c = 1;; ++c) {
-        const auto f = [&](std::uint64_t x) { return (MulMod(x, x, n) + c) % n; };
+        const auto f = [&](std::uint64_t x) {
+            const std::uint64_t quadrat = rechner.Mal(x, x);
+            return quadrat >= n - c ? quadrat - (n - c) : quadrat + c;  // (x^2 + c) mod n without overflow
+        };
         std::uint64_t y = 2;
         std::uint64_t x = y;
         std::uint64_t ys = y;
@@ -107,7 +176,7 @@ std::uint64_t RhoFaktor(std::uint64_t n)
                 ys = y;
                 for (std::uint64_t i = 0; i < std::min(stapel, r - k); ++i) {
                     y = f(y);
-                    q = MulMod(q, x > y ? x - y : y - x, n);
+                    q = rechner.Mal(q, x > y ? x - y : y - x);
                 }
                 g = std::gcd(q, n);
             }
@@ -139,12 +208,14 @@ std::uint64_t Wurzel(std::uint64_t n)
     return w;
 }
 
+// Splits n, which has no prime factor below 1000, into its primes.
 void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
 {
     if (n == 1) {
         return;
     }
-    if (IstPrim(n)) {
+    // Without a factor below 1000, anything below 1000^2 is prime.
+    if (n < 1000 * 1000 || IstPrim(n)) {
         ++faktoren[n];
         return;
     }
@@ -163,14 +234,56 @@ void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
 
 }  // namespace
 
+namespace {
+
+// An odd prime below 1000 for trial division by multiplication: n is a
+// multiple of p exactly when n * p^-1 mod 2^64 is at most (2^64 - 1) / p,
+// and then that product is n / p.
+struct TKleinePrimzahl {
+    std::uint64_t p;
+    std::uint64_t inverse;
+    std::uint64_t grenze;
+};
+
+constexpr auto KleinePrimzahlen = [] {
+    std::array<TKleinePrimzahl, 167> tabelle{};
+    std::size_t anzahl = 0;
+    for (std::uint64_t p = 3; p < 1000; p += 2) {
+        bool prim = true;
+        for (std::uint64_t t = 3; t * t <= p; t += 2) {
+            prim = prim && p % t != 0;
+        }
+        if (prim) {
+            std::uint64_t inverse = p;  // Newton's iteration, as for Montgomery
+            for (int i = 0; i < 5; ++i) {
+                inverse *= 2 - p * inverse;
+            }
+            tabelle[anzahl++] = {p, inverse, ~std::uint64_t{0} / p};
+        }
+    }
+    return tabelle;
+}();
+
+}  // namespace
+
 Faktoren Faktorisiere(std::uint64_t n)
 {
     std::map<std::uint64_t, int> faktoren;
     // Small primes by trial division; rho is for what remains.
-    for (std::uint64_t p = 2; p < 1000 && p * p <= n; p += (p == 2 ? 1 : 2)) {
-        while (n % p == 0) {
-            ++faktoren[p];
-            n /= p;
+    if (n != 0) {
+        const int zweier = std::countr_zero(n);
+        if (zweier > 0) {
+            faktoren[2] = zweier;
+            n >>= static_cast<unsigned>(zweier);
+        }
+    }
+    for (const TKleinePrimzahl& k : KleinePrimzahlen) {
+        if (k.p * k.p > n) {
+            break;
+        }
+        while (n * k.inverse <= k.grenze) {
+            ++faktoren[k.p];
+            n *= k.inverse;
         }
     }
     Zerlege(n, faktoren);
@@ -201,9 +314,12 @@ std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
     // The order divides lambda(m): divide out each prime of lambda while 10
     // to the reduced power stays 1.
     const std::uint64_t lambda = Carmichael(faktorenVonM);
+    const TRechner r(m);  // m is coprime to 10, so odd
+    const std::uint64_t zehn = r.Hinein(10 % m);
+    const std::uint64_t eins = r.Hinein(1);
     std::uint64_t ordnung = lambda;
     for (const auto& [q, e] : Faktorisiere(lambda)) {
-        for (int i = 0; i < e && PowMod(10, ordnung / q, m) == 1; ++i) {
+        for (int i = 0; i < e && Potenz(r, zehn, ordnung / q) == eins; ++i) {
             ordnung /= q;
         }
     }

@@ -40,7 +40,10 @@ std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m)
     return v.Laenge;
 }
 
-std::int64_t PeriodeSchrittweise(std::int64_t m)
+namespace {
+
+// The step-by-step search, its two failures as a value.
+TPeriodenSuche SucheSchrittweise(std::int64_t m)
 {
     std::int64_t r = 1;
     std::int64_t laenge = 0;
@@ -48,15 +51,32 @@ std::int64_t PeriodeSchrittweise(std::int64_t m)
         do {
             laenge = checked::add(laenge, 1);
             if (laenge > MaxPeriode) {
-                PeriodeUeberMaxPeriode();
+                return {0, TPeriodenFehler::UeberMaxPeriode};
             }
             if (r > RestGrenze) {
-                PeriodeNichtBerechenbar();
+                return {0, TPeriodenFehler::NichtBerechenbar};
             }
             r = checked::mod(checked::mul(r, 10), m);
         } while (r != 1);
     }
-    return laenge;
+    return {laenge, TPeriodenFehler::Keiner};
+}
+
+std::int64_t LaengeOderFehler(TPeriodenSuche suche)
+{
+    switch (suche.Fehler) {
+    case TPeriodenFehler::UeberMaxPeriode: PeriodeUeberMaxPeriode();
+    case TPeriodenFehler::NichtBerechenbar: PeriodeNichtBerechenbar();
+    case TPeriodenFehler::Keiner: break;
+    }
+    return suche.Laenge;
+}
+
+}  // namespace
+
+std::int64_t PeriodeSchrittweise(std::int64_t m)
+{
+    return LaengeOderFehler(SucheSchrittweise(m));
 }
 
 namespace {
@@ -80,26 +100,31 @@ constexpr std::int64_t Vorlauf = 64;
 // answer whatever the order, and for the inputs outside its precondition
 // (m <= 1, or m with a factor 2 or 5, where no power of 10 is 1 and the loop
 // runs into MaxPeriode).
-std::int64_t Periodenlaenge(std::int64_t m)
+TPeriodenSuche SuchePeriode(std::int64_t m)
 {
     if (m <= 1 || m >= KleinsterRiskanterNenner) {
-        return PeriodeSchrittweise(m);
+        return SucheSchrittweise(m);
     }
     std::int64_t r = 1;
     for (std::int64_t laenge = 1; laenge <= Vorlauf; ++laenge) {
         r = r * 10 % m;  // r < m <= RestGrenze + 1, so r * 10 fits
         if (r == 1) {
-            return laenge;
+            return {laenge, TPeriodenFehler::Keiner};
         }
     }
     if (m % 2 == 0 || m % 5 == 0) {
-        return PeriodeSchrittweise(m);
+        return SucheSchrittweise(m);
     }
     const auto ordnung = ordnung::OrdnungVon10(static_cast<std::uint64_t>(m));
     if (ordnung > static_cast<std::uint64_t>(MaxPeriode)) {
-        PeriodeUeberMaxPeriode();
+        return {0, TPeriodenFehler::UeberMaxPeriode};
     }
-    return static_cast<std::int64_t>(ordnung);
+    return {static_cast<std::int64_t>(ordnung), TPeriodenFehler::Keiner};
+}
+
+std::int64_t Periodenlaenge(std::int64_t m)
+{
+    return LaengeOderFehler(SuchePeriode(m));
 }
 
 std::int64_t BestimmePeriode(std::int64_t m)

@@ -38,6 +38,17 @@ TVorperiode ZerlegeNenner(TBruch b);
 // remainder above RestGrenze first.
 std::int64_t Periodenlaenge(std::int64_t m);
 
+// How a period search ended, for callers that report its failures
+// without raising: a length, or which of the two failures.
+enum class TPeriodenFehler { Keiner, UeberMaxPeriode, NichtBerechenbar };
+struct TPeriodenSuche {
+    std::int64_t Laenge = 0;
+    TPeriodenFehler Fehler = TPeriodenFehler::Keiner;
+};
+
+// Periodenlaenge with its two failures as a value.
+TPeriodenSuche SuchePeriode(std::int64_t m);
+
 // ZerlegeNenner that also stores the length in VorperiodenLaenge; `m`
 // receives the rest.
 std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m);

@@ -94,21 +94,25 @@ TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(r
 
 char TZiffernfolge::EineZiffer()
 {
+#ifdef QUOTIVA_ZIFFERN_128
+    const U128 produkt = static_cast<U128>(rest_) * 10;
+    return static_cast<char>('0' + Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
+                                         nenner_, kehrwert_, rest_));
+#else
     // rest * 10 by ten additions modulo nenner: each sum stays below
     // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
-    const std::uint64_t rest = rest_ >> verschiebung_;
-    const std::uint64_t nenner = nenner_ >> verschiebung_;
     std::uint64_t summe = 0;
     char ziffer = '0';
     for (int i = 0; i < 10; ++i) {
-        summe += rest;
-        if (summe >= nenner) {
-            summe -= nenner;
+        summe += rest_;
+        if (summe >= nenner_) {
+            summe -= nenner_;
             ++ziffer;
         }
     }
-    rest_ = summe << verschiebung_;
+    rest_ = summe;
     return ziffer;
+#endif
 }
 
 std::uint64_t TZiffernfolge::Block()
