@@ -41,6 +41,56 @@ bool IstDeziZeichen(QChar c)
            u == u'p' || (u >= u'0' && u <= u'9');
 }
 
+// The designed fonts (bold, with pixel sizes, which a layout file cannot
+// hold) and text colours. Set as fonts and palettes: style sheets would
+// bring their whole machinery into every start for the same look.
+struct TGestaltung {
+    const char* control;
+    const char* familie;
+    int pixel;
+    bool kursiv;
+    QRgb farbe;
+};
+
+constexpr QRgb Schwarz = 0x000000;
+constexpr TGestaltung Gestaltung[] = {
+    {"LabelUeberschrift", "Arial", 15, false, 0xFF00FF},
+    {"LabelHinweis", "Arial", 15, false, 0x0000FF},
+    {"RadioButtonBruchDarstellung", "Arial", 13, false, Schwarz},
+    {"EditZaehler", "Courier New", 16, false, Schwarz},
+    {"LabelBruchstrich", "Arial", 21, false, Schwarz},
+    {"EditNenner", "Courier New", 16, false, Schwarz},
+    {"BitBtnBerechne", "Arial", 16, false, 0xFF0000},
+    {"RadioButtonDeziDarstellung", "Arial", 13, false, Schwarz},
+    {"EditDezDarst", "Courier New", 16, false, Schwarz},
+    {"LabelVorPeriodenLen", "Arial", 13, true, Schwarz},
+    {"LabelPeriodenLen", "Arial", 13, true, Schwarz},
+    {"LabelStringLen", "Arial", 13, true, Schwarz},
+    {"LabelDezApprox", "Arial", 13, true, Schwarz},
+    {"EditDezApprox", "Courier New", 16, false, Schwarz},
+};
+constexpr QRgb Hintergrund = 0xE802FF;  // red 232, green 2, blue 255
+
+void Gestalte(QWidget* fenster)
+{
+    QPalette hintergrund = fenster->palette();
+    hintergrund.setColor(QPalette::Window, QColor(Hintergrund));
+    fenster->setPalette(hintergrund);
+    for (const TGestaltung& g : Gestaltung) {
+        auto* w = fenster->findChild<QWidget*>(QLatin1String(g.control));
+        QFont schrift(QString::fromLatin1(g.familie));
+        schrift.setPixelSize(g.pixel);
+        schrift.setBold(true);
+        schrift.setItalic(g.kursiv);
+        w->setFont(schrift);
+        QPalette farben = w->palette();
+        for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            farben.setColor(rolle, QColor(g.farbe));
+        }
+        w->setPalette(farben);
+    }
+}
+
 // Labels size themselves to their caption, keeping their top-left corner.
 // Without a name of its own, a label is read out by its caption.
 void SetzeBeschriftung(QLabel* label, const QString& text)
@@ -78,6 +128,7 @@ std::string Utf8(const QLineEdit* feld)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
 {
     ui->setupUi(this);
+    Gestalte(this);
     ergebnisMenue_ = new TErgebnisMenue(this, ui->EditDezDarst);
     ui->BitBtnBerechne->setIcon(HakenSymbol());
     for (QLabel* label : findChildren<QLabel*>()) {

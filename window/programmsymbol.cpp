@@ -1,6 +1,9 @@
 #include "window/programmsymbol.h"
 
-#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include <utility>
 
 // Resources compiled into a static library are registered by hand.
 static void RegistriereSymbole()
@@ -14,8 +17,14 @@ QIcon ProgrammSymbol()
 {
     RegistriereSymbole();
     QIcon symbol;
-    for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
-        symbol.addFile(QStringLiteral(":/icons/quotiva-%1.png").arg(groesse), QSize(groesse, groesse));
+    // The sizes a title bar and a task bar ask for; the desktop entry's
+    // icon theme has the large ones. Read as PNG by name, so that no other
+    // image format's reader is asked.
+    for (const int groesse : {16, 32, 48, 64}) {
+        QImage bild;
+        if (bild.load(QStringLiteral(":/icons/quotiva-%1.png").arg(groesse), "PNG")) {
+            symbol.addPixmap(QPixmap::fromImage(std::move(bild)));
+        }
     }
     return symbol;
 }
