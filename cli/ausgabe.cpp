@@ -1,7 +1,5 @@
 #include "cli/ausgabe.h"
 
-#include <cstdio>
-
 #include "core/intzutext.h"
 
 namespace quotiva::cli {
@@ -81,9 +79,11 @@ std::string JsonText(std::string_view text)
             j += '\\';
             j += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char puffer[8];
-            std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(c));
-            j += puffer;
+            constexpr char hex[] = "0123456789abcdef";
+            const auto wert = static_cast<unsigned char>(c);
+            j += "\\u00";
+            j += hex[wert >> 4U];
+            j += hex[wert & 0xFU];
         } else {
             j.append(text.substr(i, n));
         }

@@ -65,6 +65,8 @@ std::string DeziApprox(std::int64_t z, std::int64_t n, std::int32_t stellen)
     std::int32_t geschrieben = 0;
     for (; geschrieben < std::min(stellen, ErsteZiffern) && rest != 0; ++geschrieben) {
         rest *= 10;  // below 10 * (RestGrenze + 1) < 2^64
+        // betragN > 0: a zero denominator took the step-by-step path above.
+        // cppcheck-suppress zerodivcond
         text += static_cast<char>('0' + rest / betragN);
         rest %= betragN;
     }

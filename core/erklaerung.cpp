@@ -1,6 +1,7 @@
 #include "core/erklaerung.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/bruchzudezi.h"
@@ -48,9 +49,9 @@ std::string Zerlegung(const TPeriodenAnalyse& a)
     if (a.Fuenfer > 0) {
         teile.push_back(Potenz(5, static_cast<std::uint64_t>(a.Fuenfer)));
     }
-    for (const TPrimpotenz& f : a.Faktoren) {
-        teile.push_back(Potenz(static_cast<std::uint64_t>(f.Primzahl), static_cast<std::uint64_t>(f.Exponent)));
-    }
+    std::transform(a.Faktoren.begin(), a.Faktoren.end(), std::back_inserter(teile), [](const TPrimpotenz& f) {
+        return Potenz(static_cast<std::uint64_t>(f.Primzahl), static_cast<std::uint64_t>(f.Exponent));
+    });
     if (teile.empty()) {
         return "1";
     }

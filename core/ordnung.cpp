@@ -215,7 +215,7 @@ void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
         return;
     }
     // Without a factor below 1000, anything below 1000^2 is prime.
-    if (n < 1000 * 1000 || IstPrim(n)) {
+    if (n < std::uint64_t{1000} * 1000 || IstPrim(n)) {
         ++faktoren[n];
         return;
     }

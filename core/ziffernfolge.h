@@ -26,7 +26,9 @@ public:
 
 private:
     char EineZiffer();
-    std::uint64_t Block();  // the next 16 digits as a number
+    // The next 16 digits as a number; used only where 128-bit integers are.
+    // cppcheck-suppress unusedPrivateFunction
+    std::uint64_t Block();
 
     // With 128-bit integers both are kept shifted left by `verschiebung_`,
     // the leading zero bits of the denominator.
