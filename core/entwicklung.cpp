@@ -24,18 +24,14 @@ bool SchreibeEntwicklung(TBruch b, const TSenke& senke, const TFortschritt& fort
     if (a.Periode > maxPeriode) {
         PeriodeUeberGrenze(maxPeriode);
     }
-    const TBruch& g = a.Gekuerzt;
-    std::string stueck = g.Zaehler < 0 ? "-" : "";
-    stueck += BetragZuText(GanzzahlAnteil(g));
+    std::string stueck = TZiffernfolge::Anfang(a.Gekuerzt);
     const auto vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
     const std::uint64_t gesamt = vorperiode + a.Periode;
     if (gesamt == 0) {
         senke(stueck);
         return !fortschritt || fortschritt(0, 0);
     }
-    const std::int64_t rest = RestAnteil(g);
-    TZiffernfolge folge(rest < 0 ? 0 - static_cast<std::uint64_t>(rest) : static_cast<std::uint64_t>(rest),
-                        static_cast<std::uint64_t>(g.Nenner));
+    TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
     stueck += ',';
     folge.Anhaengen(stueck, vorperiode);
     if (a.Periode > 0) {

@@ -90,17 +90,13 @@ std::string GrenzeDesHauptfensters(const TPeriodenAnalyse& a)
 // "p", as the window writes them.
 std::string ErsteZiffern(const TPeriodenAnalyse& a)
 {
-    const TBruch& b = a.Gekuerzt;
-    std::string text = b.Zaehler < 0 ? "-" : "";
-    text += BetragZuText(GanzzahlAnteil(b));
+    std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
     const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
     const std::uint64_t anzahl = std::min<std::uint64_t>(vp + a.Periode, static_cast<std::uint64_t>(MaxZiffern));
     if (anzahl == 0) {
         return text;
     }
-    const std::int64_t rest = RestAnteil(b);
-    TZiffernfolge folge(rest < 0 ? 0 - static_cast<std::uint64_t>(rest) : static_cast<std::uint64_t>(rest),
-                        static_cast<std::uint64_t>(b.Nenner));
+    TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
     text += ',';
     folge.Anhaengen(text, std::min(vp, anzahl));
     if (a.Periode > 0) {

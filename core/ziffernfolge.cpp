@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstring>
 
+#include "core/checked.h"
+#include "core/intzutext.h"
+
 
 #if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
 #define QUOTIVA_ZIFFERN_128 1
@@ -90,6 +93,17 @@ TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(r
     nenner_ <<= verschiebung_;
     kehrwert_ = Kehrwert(nenner_);
 #endif
+}
+
+TZiffernfolge TZiffernfolge::Von(TBruch gekuerzt)
+{
+    return TZiffernfolge(checked::magnitude(RestAnteil(gekuerzt)), static_cast<std::uint64_t>(gekuerzt.Nenner));
+}
+
+std::string TZiffernfolge::Anfang(TBruch gekuerzt)
+{
+    std::string text = gekuerzt.Zaehler < 0 ? "-" : "";
+    return text + BetragZuText(GanzzahlAnteil(gekuerzt));
 }
 
 char TZiffernfolge::EineZiffer()

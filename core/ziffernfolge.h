@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/bruch.h"
+
 namespace quotiva {
 
 // The digits of rest / nenner after the decimal sign, by long division, for
@@ -14,6 +16,13 @@ namespace quotiva {
 class TZiffernfolge {
 public:
     TZiffernfolge(std::uint64_t rest, std::uint64_t nenner);
+
+    // The fractional digits of the magnitude of a fraction in lowest terms.
+    static TZiffernfolge Von(TBruch gekuerzt);
+
+    // Its sign and integer part as the notation begins: "-" when negative,
+    // then the digits of the magnitude ("-3" for -22/7, "0" for 1/6).
+    static std::string Anfang(TBruch gekuerzt);
 
     // Appends the next `anzahl` digits to `ziel`.
     void Anhaengen(std::string& ziel, std::uint64_t anzahl);

@@ -123,13 +123,11 @@ void PruefeApprox(std::int64_t z, std::int64_t n, std::int32_t stellen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    if (groesse < 16) {
-        return 0;
-    }
     std::int64_t z = 0;
     std::int64_t n = 0;
-    std::memcpy(&z, daten, 8);
-    std::memcpy(&n, daten + 8, 8);
+    if (!fuzzreferenz::LiesBruch(daten, groesse, z, n)) {
+        return 0;
+    }
     const std::int32_t stellen = groesse > 16 ? daten[16] % 64 : 50;
     PruefeNotation(z, n);
     PruefeApprox(z, n, stellen);

@@ -11,13 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    if (groesse < 16) {
-        return 0;
-    }
     std::int64_t z = 0;
     std::int64_t n = 0;
-    std::memcpy(&z, daten, 8);
-    std::memcpy(&n, daten + 8, 8);
+    if (!fuzzreferenz::LiesBruch(daten, groesse, z, n)) {
+        return 0;
+    }
     quotiva::TPeriodenAnalyse a;
     try {
         a = quotiva::AnalysiereBruch(quotiva::TBruch{z, n});

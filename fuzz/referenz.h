@@ -4,6 +4,7 @@
 // tests use.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,17 @@ using referenz::Nachkomma;
 using referenz::IstOrdnung;
 using referenz::PowMod;
 using referenz::U128;
+
+// A fraction from the first 16 bytes of a fuzz input; false when it is shorter.
+inline bool LiesBruch(const std::uint8_t* daten, std::size_t groesse, std::int64_t& z, std::int64_t& n)
+{
+    if (groesse < 16) {
+        return false;
+    }
+    std::memcpy(&z, daten, 8);
+    std::memcpy(&n, daten + 8, 8);
+    return true;
+}
 
 // The integer text conversion written out once more, from its rules:
 // blanks, one sign, a base prefix, digits; 1-based fault positions.

@@ -52,14 +52,6 @@ protected:
 
     quotiva::TErgebnisMenue* ergebnisMenue() const { return form->findChild<quotiva::TErgebnisMenue*>(); }
 
-    // Computes z/n; a long period's message is answered.
-    void Berechne(const QString& z, const QString& n)
-    {
-        BoxBeantworter antworter;
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        Bruch(z, n);
-    }
 
     QPointer<QMenu> offen;
 };
@@ -83,7 +75,7 @@ TEST_F(ErgebnisMenueTest, DisabledWithTheReasonBeforeAnyComputation)
 
 TEST_F(ErgebnisMenueTest, CopiesEveryFormWithTheWholePeriod)
 {
-    Berechne("22", "7");
+    BerechneAktiv("22", "7");
     QMenu* menue = Menue();
     ASSERT_NE(menue, nullptr);
     QAction* kopieren = Eintrag(menue, "Kopieren als");
@@ -102,7 +94,7 @@ TEST_F(ErgebnisMenueTest, CopiesEveryFormWithTheWholePeriod)
 
     // The whole period, also beyond the 2000 digits the field shows.
     offen->close();
-    Berechne("1", "2017");
+    BerechneAktiv("1", "2017");
     Eintrag(Menue(), "Kopieren als")->menu()->actions().at(2)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().size(), 2016 + 4);
 }
@@ -118,7 +110,7 @@ TEST_F(ErgebnisMenueTest, NamesTheFractionOfTheLastComputationInEitherDirection)
 
 TEST_F(ErgebnisMenueTest, LongPeriodsCannotBeCopiedButSaved)
 {
-    Berechne("1", "2000003");
+    BerechneAktiv("1", "2000003");
     QMenu* menue = Menue();
     QAction* kopieren = Eintrag(menue, "Kopieren als");
     EXPECT_FALSE(kopieren->isEnabled());
@@ -126,7 +118,7 @@ TEST_F(ErgebnisMenueTest, LongPeriodsCannotBeCopiedButSaved)
     EXPECT_TRUE(Eintrag(menue, "Ganze Entwicklung")->isEnabled());
     offen->close();
 
-    Berechne("1", "9223372036854775783");
+    BerechneAktiv("1", "9223372036854775783");
     QAction* speichern = Eintrag(Menue(), "Ganze Entwicklung");
     EXPECT_FALSE(speichern->isEnabled());
     EXPECT_EQ(speichern->toolTip(), "Die Periode hat mehr als 100000000 Stellen");
@@ -142,7 +134,7 @@ TEST_F(ErgebnisMenueTest, SavesTheWholeExpansion)
         vorgeschlagen = vorschlag;
         return pfad;
     };
-    Berechne("1", "1240082341");
+    BerechneAktiv("1", "1240082341");
     Eintrag(Menue(), "Ganze Entwicklung")->trigger();
     EXPECT_EQ(vorgeschlagen, "1_1240082341.txt");
     QFile datei(pfad);
@@ -164,7 +156,7 @@ TEST_F(ErgebnisMenueTest, ACancelledSaveLeavesTheOldFileUntouched)
     }
     ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
     ergebnisMenue()->FortschrittNachMs = 0;
-    Berechne("1", "1240082341");
+    BerechneAktiv("1", "1240082341");
     // Cancel as soon as the progress shows.
     bool abgebrochen = false;
     QTimer knopf;
@@ -191,7 +183,7 @@ TEST_F(ErgebnisMenueTest, AFailedSaveSaysWhy)
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("fehlt/entwicklung.txt");
     ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
-    Berechne("1", "7");
+    BerechneAktiv("1", "7");
     BoxBeantworter antworter;
     Eintrag(Menue(), "Ganze Entwicklung")->trigger();
     ASSERT_EQ(antworter.boxen.size(), 1);

@@ -25,14 +25,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return fenster()->isVisible(); }, 2000));
     }
 
-    // Computes z/n in the fraction direction; long periods show a message.
-    void Berechne(const QString& z, const QString& n)
-    {
-        BoxBeantworter antworter;
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        Bruch(z, n);
-    }
 };
 
 TEST_F(ErklaerungTest, BeforeAnyComputationItSaysSo)
@@ -45,7 +37,7 @@ TEST_F(ErklaerungTest, BeforeAnyComputationItSaysSo)
 
 TEST_F(ErklaerungTest, ExplainsTheLastComputedFraction)
 {
-    Berechne("1", "28");
+    BerechneAktiv("1", "28");
     OeffneMitF1();
     const QString text = fenster()->Text();
     EXPECT_TRUE(text.contains("Bruch: 1/28, bereits gekürzt")) << text.toStdString();
@@ -59,16 +51,16 @@ TEST_F(ErklaerungTest, ExplainsTheLastComputedFraction)
 TEST_F(ErklaerungTest, FollowsEachNewComputationInBothDirections)
 {
     OeffneMitF1();
-    Berechne("1", "7");
+    BerechneAktiv("1", "7");
     EXPECT_TRUE(fenster()->Text().contains("Periode: 6 Stellen"));
     EXPECT_TRUE(fenster()->Text().contains("Ziffern: 0,p142857"));
 
-    Berechne("1", "2000003");
+    BerechneAktiv("1", "2000003");
     EXPECT_TRUE(fenster()->Text().contains(
         "Periode: 1000001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt"));
     EXPECT_TRUE(fenster()->Text().contains("Erste 2000 Nachkommastellen: " + dezDarst()->text()));
 
-    Berechne("1", "1000000000000000001");
+    BerechneAktiv("1", "1000000000000000001");
     EXPECT_TRUE(fenster()->Text().contains("Nenner: 1000000000000000001 = 101 · 9901 · 999999000001"));
     EXPECT_TRUE(fenster()->Text().contains("Periode: 36 Stellen – das Hauptfenster meldet „Periode zu lang“"));
 
@@ -82,7 +74,7 @@ TEST_F(ErklaerungTest, FollowsEachNewComputationInBothDirections)
 
 TEST_F(ErklaerungTest, TheDecimalFieldsContextMenuOpensIt)
 {
-    Berechne("22", "7");
+    BerechneAktiv("22", "7");
     QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), dezDarst()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(dezDarst(), &ereignis);
     auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -103,7 +95,7 @@ TEST_F(ErklaerungTest, TheDecimalFieldsContextMenuOpensIt)
 
 TEST_F(ErklaerungTest, EscapeClosesItAndNotTheMainWindow)
 {
-    Berechne("1", "7");
+    BerechneAktiv("1", "7");
     OeffneMitF1();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster(); }, 2000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() != nullptr && fokus()->window() == fenster(); }, 2000));

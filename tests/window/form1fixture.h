@@ -110,6 +110,15 @@ public:
         Enter();
     }
 
+    // Computes z/n from the active window; a long period's message is answered.
+    void BerechneAktiv(const QString& z, const QString& n)
+    {
+        BoxBeantworter antworter;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Bruch(z, n);
+    }
+
     struct Ergebnis {
         QString darst, vor, periode, laenge, approx;
         bool operator==(const Ergebnis&) const = default;
