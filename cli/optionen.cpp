@@ -1,8 +1,45 @@
 #include "cli/optionen.h"
 
 #include <string_view>
+#include <utility>
 
 namespace quotiva::cli {
+namespace {
+
+// The flag an option switches on, or null.
+bool TOptionen::*Schalter(std::string_view option)
+{
+    const std::pair<std::string_view, bool TOptionen::*> schalter[] = {
+        {"--laengen", &TOptionen::Laengen}, {"--approx", &TOptionen::Approx},
+        {"--json", &TOptionen::Json},       {"--erklaerung", &TOptionen::Erklaerung},
+        {"--punkt", &TOptionen::Punkt},     {"--help", &TOptionen::Hilfe},
+        {"--version", &TOptionen::Version},
+    };
+    for (const auto& [name, flagge] : schalter) {
+        if (name == option) {
+            return flagge;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<TSchreibweise> SchreibweiseNamens(std::string_view name)
+{
+    const std::pair<std::string_view, TSchreibweise> formen[] = {
+        {"p", TSchreibweise::P},
+        {"klammern", TSchreibweise::Klammern},
+        {"ueberstrich", TSchreibweise::Ueberstrich},
+        {"latex", TSchreibweise::LaTeX},
+    };
+    for (const auto& [n, form] : formen) {
+        if (n == name) {
+            return form;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv)
 {
@@ -20,20 +57,8 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
         }
         if (a == "--") {
             nurEingaben = true;
-        } else if (a == "--laengen") {
-            o.Laengen = true;
-        } else if (a == "--approx") {
-            o.Approx = true;
-        } else if (a == "--json") {
-            o.Json = true;
-        } else if (a == "--erklaerung") {
-            o.Erklaerung = true;
-        } else if (a == "--punkt") {
-            o.Punkt = true;
-        } else if (a == "--help") {
-            o.Hilfe = true;
-        } else if (a == "--version") {
-            o.Version = true;
+        } else if (bool TOptionen::*schalter = Schalter(a)) {
+            o.*schalter = true;
         } else if (a == "--schreibweise" || a.substr(0, 15) == "--schreibweise=") {
             std::string_view wert;
             if (a.size() > 14) {
@@ -43,15 +68,8 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
             } else {
                 return std::string("--schreibweise braucht einen Wert: p, klammern, ueberstrich oder latex");
             }
-            if (wert == "p") {
-                o.Schreibweise = TSchreibweise::P;
-            } else if (wert == "klammern") {
-                o.Schreibweise = TSchreibweise::Klammern;
-            } else if (wert == "ueberstrich") {
-                o.Schreibweise = TSchreibweise::Ueberstrich;
-            } else if (wert == "latex") {
-                o.Schreibweise = TSchreibweise::LaTeX;
-            } else {
+            o.Schreibweise = SchreibweiseNamens(wert);
+            if (!o.Schreibweise) {
                 return "unbekannte Schreibweise '" + std::string(wert) + "': p, klammern, ueberstrich oder latex";
             }
         } else {

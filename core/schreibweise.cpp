@@ -76,32 +76,33 @@ std::string_view OhneRand(std::string_view text)
 }
 
 // The period after the pre-period digits, in any form, up to the end.
+// At least one digit, then `schluss` (may be empty), then the end.
+std::optional<std::string> ZiffernBisEnde(Leser& leser, std::string_view schluss)
+{
+    const std::string_view ziffern = leser.Ziffern();
+    if (ziffern.empty() || !leser.Nimm(schluss) || !leser.Ende()) {
+        return std::nullopt;
+    }
+    return std::string(ziffern);
+}
+
 std::optional<std::string> Periode(Leser& leser)
 {
     if (leser.Nimm("p")) {
-        const std::string_view ziffern = leser.Ziffern();
-        return ziffern.empty() || !leser.Ende() ? std::nullopt : std::optional<std::string>(ziffern);
+        return ZiffernBisEnde(leser, "");
     }
     if (leser.Nimm("(")) {
-        const std::string_view ziffern = leser.Ziffern();
-        if (ziffern.empty() || !leser.Nimm(")") || !leser.Ende()) {
-            return std::nullopt;
-        }
-        return std::string(ziffern);
+        return ZiffernBisEnde(leser, ")");
     }
     if (leser.Nimm("\\overline") || leser.Nimm("\\bar")) {
         if (leser.Nimm("{")) {
-            const std::string_view ziffern = leser.Ziffern();
-            if (ziffern.empty() || !leser.Nimm("}") || !leser.Ende()) {
-                return std::nullopt;
-            }
-            return std::string(ziffern);
+            return ZiffernBisEnde(leser, "}");
         }
-        const std::string_view ziffer = leser.Rest().substr(0, 1);
-        if (ziffer.size() != 1 || !IstZiffer(ziffer[0]) || leser.Rest().size() != 1) {
+        // Without braces exactly one digit.
+        if (leser.Rest().size() != 1) {
             return std::nullopt;
         }
-        return std::string(ziffer);
+        return ZiffernBisEnde(leser, "");
     }
     return std::nullopt;
 }
