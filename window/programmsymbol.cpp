@@ -3,28 +3,20 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <utility>
-
-// Resources compiled into a static library are registered by hand.
-static void RegistriereSymbole()
-{
-    Q_INIT_RESOURCE(quotiva);
-}
+#include "programmsymbolpixel.h"
 
 namespace quotiva {
 
 QIcon ProgrammSymbol()
 {
-    RegistriereSymbole();
+    // The sizes a title bar and a task bar ask for; the desktop entry's icon
+    // theme has the large ones. Built from pixels compiled in: decoding the
+    // PNGs at start would load every image format plugin Qt has.
     QIcon symbol;
-    // The sizes a title bar and a task bar ask for; the desktop entry's
-    // icon theme has the large ones. Read as PNG by name, so that no other
-    // image format's reader is asked.
-    for (const int groesse : {16, 32, 48, 64}) {
-        QImage bild;
-        if (bild.load(QStringLiteral(":/icons/quotiva-%1.png").arg(groesse), "PNG")) {
-            symbol.addPixmap(QPixmap::fromImage(std::move(bild)));
-        }
+    for (const symbolpixel::TBild& b : symbolpixel::Bilder) {
+        const QImage bild(reinterpret_cast<const uchar*>(b.pixel), b.kante, b.kante,
+                          QImage::Format_ARGB32_Premultiplied);
+        symbol.addPixmap(QPixmap::fromImage(bild));
     }
     return symbol;
 }
