@@ -76,6 +76,9 @@ int main(int argc, char* argv[])
 
     const Uhr::time_point start = Uhr::now();
     const pid_t kind = fork();
+    if (kind < 0) {
+        Abbruch("cannot start the program");
+    }
     if (kind == 0) {
         const int leer = open("/dev/null", O_WRONLY);
         dup2(leer, STDOUT_FILENO);
