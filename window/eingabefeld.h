@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 class QMenu;
 
@@ -38,6 +39,8 @@ private:
     void fokusGewechselt(QWidget* alt, QWidget* neu);
 
     bool gedrueckt_ = false;
+    // The context menu shown last; a child of the field.
+    QPointer<QMenu> letztesMenue_;
 };
 
 }  // namespace quotiva

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QProgressDialog>
@@ -176,6 +177,48 @@ TEST_F(ErgebnisMenueTest, ACancelledSaveLeavesTheOldFileUntouched)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "alt\n");
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"alt.txt"});
+}
+
+// The save chosen in the open menu, as a user does it: the file dialog and
+// the progress dialog run their event loops inside the menu's own
+// activation, which must find the menu still there when they return.
+TEST_F(ErgebnisMenueTest, ASaveWithProgressChosenInTheOpenMenuFinishes)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("lang.txt");
+    ergebnisMenue()->Dateiwahl = [&](const QString&) {
+        // A modal dialog's own event loop, as the file dialog runs one.
+        QEventLoop schleife;
+        QTimer::singleShot(20, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        return pfad;
+    };
+    ergebnisMenue()->FortschrittNachMs = 0;
+    BerechneAktiv("1", "1240082341");
+
+    bool fortschrittGezeigt = false;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        for (QProgressDialog* d : form->findChildren<QProgressDialog*>()) {
+            fortschrittGezeigt = fortschrittGezeigt || d->isVisible();
+        }
+    });
+    blick.start(0);
+    QMenu* menue = Menue();
+    ASSERT_NE(menue, nullptr);
+    QAction* speichern = Eintrag(menue, "Ganze Entwicklung");
+    ASSERT_NE(speichern, nullptr);
+    menue->setActiveAction(speichern);
+    QTest::keyClick(menue, Qt::Key_Return);
+    // Events that were due after the menu closed, a deletion among them.
+    QTest::qWait(50);
+    blick.stop();
+
+    EXPECT_TRUE(fortschrittGezeigt);
+    EXPECT_TRUE(offen == nullptr || !offen->isVisible());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.size(), 1000003 + 1);
 }
 
 TEST_F(ErgebnisMenueTest, AFailedSaveSaysWhy)
