@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -31,6 +32,20 @@ public:
 class EGanzzahlUeberlaufException : public Exception {
 public:
     using Exception::Exception;
+};
+
+// A text that is not of the form a reader takes; Position is the 1-based
+// byte position of the first character that does not belong (one past the
+// end where the text stops too early).
+class ESyntaxException : public Exception {
+public:
+    ESyntaxException(std::string meldung, std::size_t position) : Exception(std::move(meldung)), position_(position)
+    {
+    }
+    std::size_t Position() const noexcept { return position_; }
+
+private:
+    std::size_t position_;
 };
 
 // Raised by checked arithmetic instead of wrapping.

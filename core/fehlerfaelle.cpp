@@ -67,6 +67,14 @@ void PeriodeUeberGrenze(std::uint64_t grenze)
     throw EPeriodeZuLangException("Periode länger als " + std::to_string(grenze) + " Stellen");
 }
 
+void KeineDezimalzahl(std::size_t position, bool amEnde)
+{
+    throw ESyntaxException(std::string("keine Dezimalzahl: ") +
+                               (amEnde ? "Ziffer fehlt an Position " : "unerwartetes Zeichen an Position ") +
+                               std::to_string(position),
+                           position);
+}
+
 bool IstUmwandlungsmeldung(const std::exception& fehler)
 {
     return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -45,6 +46,11 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // EPeriodeZuLangException "Periode länger als <grenze> Stellen": the whole
 // period was asked for, and it has more digits than `grenze`.
 [[noreturn]] void PeriodeUeberGrenze(std::uint64_t grenze);
+
+// ESyntaxException "keine Dezimalzahl: unerwartetes Zeichen an Position <n>",
+// or "... Ziffer fehlt an Position <n>" where the text ends too early: the
+// exact readers of the notation met a character that does not belong.
+[[noreturn]] void KeineDezimalzahl(std::size_t position, bool amEnde);
 
 // Whether `fehler` is one of the two errors a conversion reports as a plain
 // message rather than a failure (EGanzzahlUeberlaufException and

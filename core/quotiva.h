@@ -7,6 +7,8 @@
 #include "core/bruchzudezi.h"
 #include "core/deziapprox.h"
 #include "core/dezizubruch.h"
+#include "core/dezizubruchgenau.h"
+#include "core/einfachsterbruch.h"
 #include "core/entwicklung.h"
 #include "core/erklaerung.h"
 #include "core/exception.h"

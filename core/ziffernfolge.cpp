@@ -1,5 +1,6 @@
 #include "core/ziffernfolge.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -152,6 +153,19 @@ void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
     for (; anzahl > 0; --anzahl) {
         *ziel++ = EineZiffer();
     }
+}
+
+bool TZiffernfolge::Vergleiche(std::string_view ziffern)
+{
+    char puffer[4096];
+    bool gleich = true;
+    while (!ziffern.empty()) {
+        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
+        Schreibe(puffer, anzahl);
+        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
+        ziffern.remove_prefix(anzahl);
+    }
+    return gleich;
 }
 
 void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/bruch.h"
 
@@ -29,6 +30,9 @@ public:
 
     // Writes the next `anzahl` digits to the `anzahl` chars at `ziel`.
     void Schreibe(char* ziel, std::uint64_t anzahl);
+
+    // Whether the next digits are `ziffern`; they are used up either way.
+    bool Vergleiche(std::string_view ziffern);
 
     // The remainder after the digits written so far.
     std::uint64_t Rest() const { return rest_ >> verschiebung_; }

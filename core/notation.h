@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quotiva {
+
+// A decimal in the program's notation, taken apart without reading any
+// digit group as a number: optional "-", integer digits, optionally "," or
+// "." with fractional digits, optionally "p" and the period's digits. The
+// views point into the text read.
+struct TNotation {
+    bool Negativ = false;                   // a "-" governs the whole value
+    std::string_view Ganzteil;              // may be empty before a decimal sign (",5")
+    std::string_view Nachkomma;             // digits after the decimal sign, before any "p"
+    std::optional<std::string_view> Periode;  // the digits after "p", never empty
+};
+
+// Takes `text` apart in one pass. Raises ESyntaxException (KeineDezimalzahl)
+// at the first character that does not belong: anything but these digits
+// and marks, a decimal sign with no digit or "p" after it, "p" without a
+// decimal sign or with no digit after it, or an empty text.
+TNotation LiesNotation(std::string_view text);
+
+// The integer part's value when it has at most 19 significant digits (so
+// that it fits in 64 bits unsigned); nothing when it is larger.
+std::optional<std::uint64_t> GanzteilWert(std::string_view ganzteil);
+
+}  // namespace quotiva

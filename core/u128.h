@@ -1,0 +1,135 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+// Unsigned 128-bit integers for the exact searches among fractions: the
+// compiler's own where it has them, else a pair of 64-bit words with the few
+// operations those searches use (+, -, *, / and % modulo 2^128, comparison).
+namespace quotiva {
+
+// The pair of words; always defined, so that tests can hold it against the
+// compiler's type.
+class TU128Paar {
+public:
+    constexpr TU128Paar(std::uint64_t wert = 0) : tief_(wert) {}  // NOLINT(google-explicit-constructor)
+
+    std::uint64_t Hoch() const { return hoch_; }
+
+    constexpr explicit operator std::uint64_t() const { return tief_; }
+
+    friend constexpr bool operator==(TU128Paar a, TU128Paar b) { return a.hoch_ == b.hoch_ && a.tief_ == b.tief_; }
+    friend constexpr std::strong_ordering operator<=>(TU128Paar a, TU128Paar b)
+    {
+        return a.hoch_ != b.hoch_ ? a.hoch_ <=> b.hoch_ : a.tief_ <=> b.tief_;
+    }
+
+    friend constexpr TU128Paar operator+(TU128Paar a, TU128Paar b)
+    {
+        TU128Paar r;
+        r.tief_ = a.tief_ + b.tief_;
+        r.hoch_ = a.hoch_ + b.hoch_ + (r.tief_ < a.tief_ ? 1U : 0U);
+        return r;
+    }
+
+    friend constexpr TU128Paar operator-(TU128Paar a, TU128Paar b)
+    {
+        TU128Paar r;
+        r.tief_ = a.tief_ - b.tief_;
+        r.hoch_ = a.hoch_ - b.hoch_ - (a.tief_ < b.tief_ ? 1U : 0U);
+        return r;
+    }
+
+    friend constexpr TU128Paar operator*(TU128Paar a, TU128Paar b)
+    {
+        TU128Paar r = Produkt(a.tief_, b.tief_);
+        r.hoch_ += a.hoch_ * b.tief_ + a.tief_ * b.hoch_;
+        return r;
+    }
+
+    friend constexpr TU128Paar operator/(TU128Paar a, TU128Paar b)
+    {
+        TU128Paar rest;
+        return Teile(a, b, rest);
+    }
+
+    friend constexpr TU128Paar operator%(TU128Paar a, TU128Paar b)
+    {
+        TU128Paar rest;
+        Teile(a, b, rest);
+        return rest;
+    }
+
+private:
+    // The whole product of two 64-bit words, from their 32-bit halves.
+    static constexpr TU128Paar Produkt(std::uint64_t a, std::uint64_t b)
+    {
+        constexpr std::uint64_t Maske = 0xFFFFFFFFU;
+        const std::uint64_t aa = a & Maske;
+        const std::uint64_t ah = a >> 32U;
+        const std::uint64_t ba = b & Maske;
+        const std::uint64_t bh = b >> 32U;
+        const std::uint64_t tt = aa * ba;
+        const std::uint64_t ht = ah * ba;
+        const std::uint64_t th = aa * bh;
+        const std::uint64_t hh = ah * bh;
+        const std::uint64_t mitte = (tt >> 32U) + (ht & Maske) + (th & Maske);
+        TU128Paar r;
+        r.tief_ = (mitte << 32U) | (tt & Maske);
+        r.hoch_ = hh + (ht >> 32U) + (th >> 32U) + (mitte >> 32U);
+        return r;
+    }
+
+    // Quotient and remainder bit by bit; the divisor must not be 0.
+    static constexpr TU128Paar Teile(TU128Paar a, TU128Paar b, TU128Paar& rest)
+    {
+        if (a.hoch_ == 0 && b.hoch_ == 0) {
+            rest = TU128Paar(a.tief_ % b.tief_);
+            return TU128Paar(a.tief_ / b.tief_);
+        }
+        TU128Paar quotient;
+        TU128Paar r;
+        for (int bit = 127; bit >= 0; --bit) {
+            const bool oben = (r.hoch_ >> 63U) != 0;
+            r.hoch_ = (r.hoch_ << 1U) | (r.tief_ >> 63U);
+            r.tief_ = (r.tief_ << 1U) | (((bit >= 64 ? a.hoch_ >> (bit - 64) : a.tief_ >> bit)) & 1U);
+            if (oben || !(r < b)) {
+                r = r - b;
+                if (bit >= 64) {
+                    quotient.hoch_ |= std::uint64_t{1} << (bit - 64);
+                } else {
+                    quotient.tief_ |= std::uint64_t{1} << bit;
+                }
+            }
+        }
+        rest = r;
+        return quotient;
+    }
+
+    std::uint64_t hoch_ = 0;
+    std::uint64_t tief_ = 0;
+};
+
+#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+__extension__ using TU128 = unsigned __int128;
+#else
+using TU128 = TU128Paar;
+#endif
+
+// Whether x fits in 64 bits.
+constexpr bool Passt64(TU128 x)
+{
+    return x <= TU128(UINT64_MAX);
+}
+
+// 10^n for n <= 38.
+constexpr TU128 ZehnHoch(int n)
+{
+    TU128 r = 1;
+    for (int i = 0; i < n; ++i) {
+        r = r * 10;
+    }
+    return r;
+}
+
+}  // namespace quotiva

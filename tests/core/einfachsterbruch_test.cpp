@@ -1,0 +1,285 @@
+// The simplest fraction behind rounded or cut digits: the examples people
+// bring, both readings, signs, integers, the overflow boundary, long texts,
+// a brute-force search for short texts, and the window's approximation read
+// back.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+#include "referenz.h"
+
+using namespace quotiva;
+
+namespace {
+
+using referenz::U128;
+constexpr TLesart G = TLesart::Gerundet;
+constexpr TLesart A = TLesart::Abgeschnitten;
+
+struct Fall {
+    std::string text;
+    TLesart lesart;
+    TBruch bruch;
+};
+
+TEST(EinfachsterBruch, FindsTheFractionBehindTheDigits)
+{
+    const Fall faelle[] = {
+        {"0,17", G, {1, 6}},
+        {"0,167", G, {1, 6}},
+        {"0,1667", G, {1, 6}},
+        {"0.1667", G, {1, 6}},
+        {"0,1666", A, {1, 6}},
+        {"0,16", A, {1, 6}},
+        {"71,47058824", G, {1215, 17}},
+        {"71,47058823", A, {1215, 17}},
+        {"0,142857", G, {1, 7}},
+        {"0,142857", A, {1, 7}},
+        {"0,2", G, {1, 5}},
+        {"0,2", A, {1, 4}},
+        {"0,1", G, {1, 7}},
+        {"0,1", A, {1, 6}},
+        {"0,3333", G, {1, 3}},
+        {"3,1416", G, {355, 113}},
+        {"3,14159", G, {355, 113}},
+        {"2,718", G, {106, 39}},
+        {"-0,333", G, {-1, 3}},
+        {"-0,333", A, {-1, 3}},
+        {"-0,1", A, {-1, 6}},
+        {"-0,1", G, {-1, 7}},
+        {",5", G, {1, 2}},
+        {"-,5", A, {-1, 2}},
+        // Integers and intervals whose simplest fraction is one, or 0.
+        {"7", G, {7, 1}},
+        {"7", A, {7, 1}},
+        {"-7", A, {-7, 1}},
+        {"3,000", G, {3, 1}},
+        {"0", G, {0, 1}},
+        {"-0", A, {0, 1}},
+        {"0,0", G, {0, 1}},
+        {"-0,00", A, {0, 1}},
+        {"0,9", G, {6, 7}},
+        {"0,99", G, {66, 67}},
+        {"0,96", A, {24, 25}},
+        // (0,5 * 10^-19, 1,5 * 10^-19) holds 1/q from q = 6666666666666666667 on.
+        {"0,0000000000000000001", G, {1, 6666666666666666667}},
+        // With a period mark the value is exact.
+        {"0,1p6", G, {1, 6}},
+        {"0,1p6", A, {1, 6}},
+        {"0,p3", A, {1, 3}},
+        {"-3,p142857", G, {-22, 7}},
+        // The overflow boundary.
+        {"9223372036854775807", G, {Max, 1}},
+        {"-9223372036854775808", G, {Min, 1}},
+        {"-9223372036854775808", A, {Min, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("text \"" + f.text + (f.lesart == G ? "\" gerundet" : "\" abgeschnitten"));
+        EXPECT_EQ(EinfachsterBruch(f.text, f.lesart), f.bruch);
+    }
+}
+
+TEST(EinfachsterBruch, OverflowsWhereTheSimplestFractionDoesNotFit)
+{
+    const Fall faelle[] = {
+        {"9223372036854775808", G, {}},
+        {"-9223372036854775809", A, {}},
+        {"99999999999999999999", G, {}},
+        {"9223372036854775806,5", G, {}},  // 18446744073709551613/2
+        {"9223372036854775807,4", G, {}},
+        {"0,00000000000000000001", A, {}},
+        {"0," + referenz::Nachkomma(1, std::uint64_t{1} << 63U, 63), A, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("text \"" + f.text + "\"");
+        EXPECT_TRUE(Wirft<EIntOverflow>([&] { EinfachsterBruch(f.text, f.lesart); }, "Arithmetic overflow"));
+    }
+    // Errors of the form are DeziZuBruchGenau's.
+    EXPECT_TRUE(Wirft<ESyntaxException>([] { EinfachsterBruch("0,1x", TLesart::Gerundet); },
+                                        "keine Dezimalzahl: unerwartetes Zeichen an Position 4"));
+    EXPECT_TRUE(Wirft<ESyntaxException>([] { EinfachsterBruch("", TLesart::Abgeschnitten); },
+                                        "keine Dezimalzahl: Ziffer fehlt an Position 1"));
+}
+
+// The interval a text stands for, exactly: for k fractional digits and the
+// digits D as an integer, a fraction p/q of magnitude lies in it when
+// (2D - 1) q < 2 p 10^k < (2D + 1) q (rounded) or D q <= p 10^k < (D + 1) q
+// (cut), in 128 bits for short texts.
+bool ImIntervall(U128 d, int k, TLesart lesart, U128 p, U128 q)
+{
+    U128 zehn = 1;
+    for (int i = 0; i < k; ++i) {
+        zehn *= 10;
+    }
+    if (lesart == TLesart::Gerundet) {
+        return (2 * d - 1) * q < 2 * p * zehn && 2 * p * zehn < (2 * d + 1) * q;
+    }
+    return d * q <= p * zehn && p * zehn < (d + 1) * q;
+}
+
+TEST(EinfachsterBruch, AgreesWithTryingEveryDenominatorForShortTexts)
+{
+    std::mt19937_64 zufall(1667);
+    for (int i = 0; i < 20000; ++i) {
+        const int k = static_cast<int>(zufall() % 6);
+        const std::uint64_t ganz = zufall() % 4 == 0 ? zufall() % 1000 : 0;
+        std::string nachkomma;
+        for (int j = 0; j < k; ++j) {
+            nachkomma += static_cast<char>('0' + zufall() % 10);
+        }
+        const bool negativ = zufall() % 3 == 0;
+        const TLesart lesart = zufall() % 2 == 0 ? G : A;
+        const std::string text = (negativ ? "-" : "") + std::to_string(ganz) + (k > 0 ? "," + nachkomma : "");
+        U128 d = ganz;
+        for (const char c : nachkomma) {
+            d = d * 10 + static_cast<unsigned>(c - '0');
+        }
+        SCOPED_TRACE("text \"" + text + (lesart == G ? "\" gerundet" : "\" abgeschnitten"));
+        const TBruch b = EinfachsterBruch(text, lesart);
+        // The brute force: the first q with a fitting p. Zero lies in the
+        // interval only where the digits are all zero.
+        TBruch erwartet{0, 1};
+        if (d != 0) {
+            for (std::uint64_t q = 1;; ++q) {
+                U128 zehn = 1;
+                for (int j = 0; j < k; ++j) {
+                    zehn *= 10;
+                }
+                // The candidates around d q / 10^k.
+                const U128 mitte = d * q / zehn;
+                bool gefunden = false;
+                for (U128 p = mitte > 0 ? mitte - 1 : 0; p <= mitte + 1 && !gefunden; ++p) {
+                    if (ImIntervall(d, k, lesart, p, q)) {
+                        erwartet = TBruch{static_cast<std::int64_t>(p), static_cast<std::int64_t>(q)};
+                        gefunden = true;
+                    }
+                }
+                if (gefunden) {
+                    break;
+                }
+            }
+            if (negativ) {
+                erwartet.Zaehler = -erwartet.Zaehler;
+            }
+        }
+        ASSERT_EQ(b, erwartet);
+    }
+}
+
+// Long texts: cut digits of z/n from 38 on single out z/n, and so do
+// correctly rounded ones; a million digits take no longer than linear time.
+TEST(EinfachsterBruch, LongDigitsSingleOutTheirFraction)
+{
+    std::mt19937_64 zufall(38);
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t n = (zufall() >> (1 + zufall() % 62)) | 1;
+        const std::uint64_t z = zufall() % n;
+        const std::size_t k = 38 + zufall() % 200;
+        const std::string ziffern = referenz::Nachkomma(z, n, k + 1);
+        const TBruch b = Kuerzen(TBruch{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)});
+        SCOPED_TRACE(std::to_string(z) + "/" + std::to_string(n) + " with " + std::to_string(k) + " digits");
+        EXPECT_EQ(EinfachsterBruch("0," + ziffern.substr(0, k), A), b);
+        EXPECT_EQ(EinfachsterBruch("-0," + ziffern.substr(0, k), A), (TBruch{-b.Zaehler, b.Nenner}));
+        // Rounded half up; a tie at the cut cannot happen with a 64-bit denominator.
+        std::string gerundet = ziffern.substr(0, k);
+        if (ziffern[k] >= '5') {
+            std::size_t j = k;
+            while (j > 0 && gerundet[j - 1] == '9') {
+                gerundet[--j] = '0';
+            }
+            if (j == 0) {
+                continue;  // rounds up to 1
+            }
+            ++gerundet[j - 1];
+        }
+        EXPECT_EQ(EinfachsterBruch("0," + gerundet, G), b) << gerundet;
+    }
+    const std::string million = InSchreibweise(TBruch{1, 1240082341}, TSchreibweise::P);
+    const std::string cut = "0," + million.substr(3);
+    EXPECT_EQ(EinfachsterBruch(cut, A), (TBruch{1, 1240082341}));
+    EXPECT_EQ(EinfachsterBruch("0," + std::string(2000, '3'), G), (TBruch{1, 3}));
+    EXPECT_EQ(EinfachsterBruch("0," + std::string(2000, '3'), A), (TBruch{1, 3}));
+    EXPECT_EQ(EinfachsterBruch("0,5" + std::string(100000, '0'), G), (TBruch{1, 2}));
+    // Just below 1/2, by less than the last digit can say: nothing simple is there.
+    for (const TLesart lesart : {G, A}) {
+        EXPECT_TRUE(Wirft<EIntOverflow>([&] { EinfachsterBruch("0,4" + std::string(100000, '9'), lesart); },
+                                        "Arithmetic overflow"));
+    }
+}
+
+// What the window writes as its approximation, read back cut, gives the
+// fraction whenever it has all 50 digits (from 38 digits on one candidate
+// remains); a division that ended early is exact, and within the interval.
+TEST(EinfachsterBruch, ReadsTheWindowsApproximationBack)
+{
+    std::mt19937_64 zufall(50);
+    int voll = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
+        auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63));
+        if (n == 0) {
+            continue;
+        }
+        if (zufall() % 2 == 0) {
+            n = -n;
+        }
+        std::string approx;
+        try {
+            approx = DeziApprox(z, n, ApproxStellen);
+        } catch (const EIntOverflow&) {
+            continue;
+        }
+        const std::size_t komma = approx.find(',');
+        const std::size_t stellen = komma == std::string::npos ? 0 : approx.size() - komma - 1;
+        SCOPED_TRACE(std::to_string(z) + "/" + std::to_string(n) + " -> " + approx);
+        const TBruch gelesen = EinfachsterBruch(approx, A);
+        if (stellen == 50) {
+            ++voll;
+            ASSERT_EQ(gelesen, Kuerzen(TBruch{z, n}));
+        } else {
+            ASSERT_EQ(DeziZuBruchGenau(approx), Kuerzen(TBruch{z, n}));
+            ASSERT_LE(gelesen.Nenner, Kuerzen(TBruch{z, n}).Nenner);
+        }
+    }
+    EXPECT_GT(voll, 20000);
+}
+
+TEST(EinfachsterBruch, WritesTheIntervalItSearches)
+{
+    struct Intervall {
+        std::string text;
+        TLesart lesart;
+        std::string von, bis;
+    };
+    const Intervall faelle[] = {
+        {"0,142857", G, "0,1428565", "0,1428575"},
+        {"0,142857", A, "0,142857", "0,142858"},
+        {"0,1", G, "0,05", "0,15"},
+        {"0,1", A, "0,1", "0,2"},
+        {"9,99", A, "9,99", "10,00"},
+        {"-0,333", G, "-0,3335", "-0,3325"},
+        {"-0,333", A, "-0,334", "-0,333"},
+        {"7", G, "6,5", "7,5"},
+        {"7", A, "7", "8"},
+        {"0", G, "-0,5", "0,5"},
+        {"-0,0", G, "-0,05", "0,05"},
+        {"0,00", A, "0,00", "0,01"},
+        {".5", A, "0,5", "0,6"},
+        {"007,5", G, "7,45", "7,55"},
+    };
+    for (const Intervall& f : faelle) {
+        SCOPED_TRACE("text \"" + f.text + "\"");
+        const auto intervall = Suchintervall(f.text, f.lesart);
+        ASSERT_TRUE(intervall.has_value());
+        EXPECT_EQ(intervall->Von, f.von);
+        EXPECT_EQ(intervall->Bis, f.bis);
+    }
+    EXPECT_FALSE(Suchintervall("0,1p6", G).has_value());
+}
+
+}  // namespace
