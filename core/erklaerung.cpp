@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bruchzudezi.h"
+#include "core/einfachsterbruch.h"
 #include "core/exception.h"
 #include "core/intzutext.h"
 #include "core/periode.h"
@@ -86,13 +87,13 @@ std::string GrenzeDesHauptfensters(const TPeriodenAnalyse& a)
     return "";
 }
 
-// Sign, integer part and the first fractional digits, the period marked by
-// "p", as the window writes them.
-std::string ErsteZiffern(const TPeriodenAnalyse& a)
+// Sign, integer part and the first fractional digits (at most `grenze`),
+// the period marked by "p", as the window writes them.
+std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze)
 {
     std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
     const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
-    const std::uint64_t anzahl = std::min<std::uint64_t>(vp + a.Periode, static_cast<std::uint64_t>(MaxZiffern));
+    const std::uint64_t anzahl = std::min<std::uint64_t>(vp + a.Periode, grenze);
     if (anzahl == 0) {
         return text;
     }
@@ -116,6 +117,23 @@ std::string Hochgestellt(std::uint64_t w)
         text += ziffern[c - '0'];
     }
     return text;
+}
+
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
+{
+    const TPeriodenAnalyse a = AnalysiereBruch(ergebnis);
+    constexpr std::uint64_t GenauZiffern = 60;
+    std::string genau = ErsteZiffern(a, GenauZiffern);
+    if (static_cast<std::uint64_t>(a.Vorperiode) + a.Periode > GenauZiffern) {
+        genau += "…";
+    }
+    const std::optional<TSuchintervall> intervall = Suchintervall(text, lesart);
+    const std::string wie = lesart == TLesart::Gerundet ? " gerundet" : " abgeschnitten";
+    if (!intervall) {
+        return {"Gesucht", std::string(text) + ": mit Periode genau " + Bruch(a.Gekuerzt)};
+    }
+    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " + intervall->Von + " und " +
+                           intervall->Bis + " ist " + Bruch(a.Gekuerzt) + " (genau " + genau + ")"};
 }
 
 std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
@@ -160,7 +178,7 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
 
     const std::uint64_t alle = vp + a.Periode;
     zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern) ? "Erste 2000 Nachkommastellen" : "Ziffern",
-                      ErsteZiffern(a)});
+                      ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern))});
     return zeilen;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/bruch.h"
+#include "core/einfachsterbruch.h"
 
 namespace quotiva {
 
@@ -20,6 +22,12 @@ struct TErklaerungsZeile {
 // also where the window's search stops, and the first digits (at most
 // MaxZiffern). Raises what Kuerzen raises.
 std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
+
+// What EinfachsterBruch searched to find `ergebnis` for `text`, as the
+// explanation's first line: "0,142857 gerundet: einfachster Bruch zwischen
+// 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)", the exact notation cut
+// after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
 // The digits of w as superscripts ("²³" for 23).
 std::string Hochgestellt(std::uint64_t w);

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "window/kontextmenue.h"
+
 namespace quotiva {
 namespace {
 
@@ -102,13 +104,7 @@ QMenu* Eingabefeld::Kontextmenue()
 
 void Eingabefeld::contextMenuEvent(QContextMenuEvent* ereignis)
 {
-    // An entry may run a dialog's event loop from inside the menu's own
-    // activation (the file dialog, the save's progress, a message box). A
-    // menu deleted on close would be freed in that loop and touched again
-    // when the entry returns, so each menu lives until the next one opens.
-    delete letztesMenue_;
-    letztesMenue_ = Kontextmenue();
-    letztesMenue_->popup(ereignis->globalPos());
+    ZeigeKontextmenue(letztesMenue_, Kontextmenue(), ereignis->globalPos());
 }
 
 void Eingabefeld::fokusGewechselt(QWidget* alt, QWidget* neu)

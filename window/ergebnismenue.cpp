@@ -18,6 +18,7 @@
 #include "core/schreibweise.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
+#include "window/kontextmenue.h"
 #include "window/meldungsbox.h"
 
 namespace quotiva {
@@ -43,12 +44,6 @@ const std::array<TForm, 8> Formen = {{
 QString Bruchtext(TBruch b)
 {
     return QString::fromStdString(IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner));
-}
-
-void Sperre(QAction* eintrag, const QString& grund)
-{
-    eintrag->setEnabled(false);
-    eintrag->setToolTip(grund);
 }
 
 }  // namespace

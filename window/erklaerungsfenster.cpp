@@ -25,14 +25,18 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), tex
     resize(680, 320);
 }
 
-void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch)
+void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg)
 {
     if (!bruch) {
         text_->setPlainText(fenstertext::ErklaerungOhneBerechnung);
         return;
     }
+    std::vector<TErklaerungsZeile> zeilen = ErklaereBruch(*bruch);
+    if (vorweg) {
+        zeilen.insert(zeilen.begin(), *vorweg);
+    }
     QString html;
-    for (const TErklaerungsZeile& zeile : ErklaereBruch(*bruch)) {
+    for (const TErklaerungsZeile& zeile : zeilen) {
         html += QStringLiteral("<p><b>%1:</b> %2</p>")
                     .arg(QString::fromStdString(zeile.Titel).toHtmlEscaped(),
                          QString::fromStdString(zeile.Text).toHtmlEscaped());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/bruch.h"
+#include "core/erklaerung.h"
 
 class QTextBrowser;
 
@@ -19,8 +20,9 @@ class TErklaerungsfenster : public QDialog {
 public:
     explicit TErklaerungsfenster(QWidget* parent = nullptr);
 
-    // Explains `bruch`, or says that nothing has been computed yet.
-    void Erklaere(std::optional<TBruch> bruch);
+    // Explains `bruch`, or says that nothing has been computed yet; a line
+    // `vorweg` (how the fraction was found) comes first.
+    void Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg = std::nullopt);
 
     // The text as shown, without formatting.
     QString Text() const;

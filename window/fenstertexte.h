@@ -42,6 +42,14 @@ inline const QString SpeichernFehlgeschlagen = QStringLiteral("Die Datei %1 konn
 inline const QString KeineBekannteSchreibweise =
     QStringLiteral("Die Zwischenablage enthält keine Dezimalzahl in einer bekannten Schreibweise.");
 
+// The simplest fraction behind the digits of the approximation (cut) and of
+// the decimal field (rounded).
+inline const QString BruchZuDiesenZiffern = QStringLiteral("Bruch zu diesen Ziffern");
+inline const QString EinfachsterBruchGerundet = QStringLiteral("Einfachster Bruch zu diesen Ziffern (gerundet)");
+inline const QString FeldLeer = QStringLiteral("Das Feld ist leer");
+inline const QString KeinBruchPasst =
+    QStringLiteral("Zu diesen Ziffern passt kein Bruch, dessen Zähler und Nenner in 64 Bit passen.");
+
 // The two lines the standard error display adds below every message.
 inline const QString FehlerOkZeile = QStringLiteral("Press OK to ignore and risk data corruption.");
 inline const QString FehlerAbortZeile = QStringLiteral("Press Abort to kill the program.");

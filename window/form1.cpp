@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include <string>
+#include <utility>
 
+#include "core/checked.h"
 #include "core/quotiva.h"
 #include "ui_form1.h"
 #include "window/eingabewerte.h"
@@ -16,6 +18,7 @@
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
 #include "window/haken.h"
+#include "window/kontextmenue.h"
 #include "window/meldungsbox.h"
 
 namespace quotiva {
@@ -118,6 +121,12 @@ QString Zahl(std::int64_t wert)
     return QString::fromStdString(IntZuText(wert));
 }
 
+// As an integer field reads it back: -2^63 only after a blank.
+QString FeldZahl(std::int64_t wert)
+{
+    return (wert == checked::Min ? QStringLiteral(" ") : QString()) + Zahl(wert);
+}
+
 std::string Utf8(const QLineEdit* feld)
 {
     return feld->text().toStdString();
@@ -152,6 +161,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1
     connect(ui->EditDezDarst, &QLineEdit::textEdited, this, &TForm1::DeziRichtungWaehlen);
 
     connect(ui->EditDezDarst, &Eingabefeld::kontextmenue, this, &TForm1::DezDarstMenueErgaenzen);
+    ui->EditDezApprox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->EditDezApprox, &QWidget::customContextMenuRequested, this, &TForm1::DezApproxMenue);
 
     // Clicks that a failed field check must swallow can land on any control.
     for (QWidget* kind : findChildren<QWidget*>()) {
@@ -345,8 +356,9 @@ void TForm1::LabelHinweisClick() {}
 void TForm1::MerkeBruch(TBruch bruch)
 {
     letzterBruch_ = bruch;
+    suche_ = std::exchange(laufendeSuche_, std::nullopt);
     if (erklaerung_ != nullptr && erklaerung_->isVisible()) {
-        erklaerung_->Erklaere(letzterBruch_);
+        erklaerung_->Erklaere(letzterBruch_, suche_);
     }
 }
 
@@ -356,16 +368,59 @@ void TForm1::ErklaerungZeigen()
         if (erklaerung_ == nullptr) {
             erklaerung_ = new TErklaerungsfenster(this);
         }
-        erklaerung_->Erklaere(letzterBruch_);
+        erklaerung_->Erklaere(letzterBruch_, suche_);
         erklaerung_->show();
         erklaerung_->raise();
         erklaerung_->activateWindow();
     });
 }
 
+void TForm1::BruchZuZiffern(const QString& text, TLesart lesart)
+{
+    const std::string ziffern = text.toStdString();
+    TBruch bruch;
+    TErklaerungsZeile suche;
+    try {
+        bruch = EinfachsterBruch(ziffern, lesart);
+        suche = ErklaereSuche(ziffern, lesart, bruch);
+    } catch (const EIntOverflow&) {
+        ZeigeMeldungsbox(fenstertext::KeinBruchPasst);
+        return;
+    } catch (const Exception& e) {
+        ZeigeMeldungsbox(QString::fromUtf8(e.what()));
+        return;
+    }
+    ZeigeErgebnis(ui->EditZaehler, FeldZahl(bruch.Zaehler));
+    ZeigeErgebnis(ui->EditNenner, FeldZahl(bruch.Nenner));
+    BruchRichtungWaehlen();
+    laufendeSuche_ = suche;
+    BitBtnBerechneClick();
+    laufendeSuche_.reset();
+}
+
+void TForm1::DezApproxMenue(const QPoint& wo)
+{
+    QMenu* menue = ui->EditDezApprox->createStandardContextMenu();
+    menue->setToolTipsVisible(true);
+    menue->addSeparator();
+    QAction* eintrag = menue->addAction(fenstertext::BruchZuDiesenZiffern);
+    const QString text = ui->EditDezApprox->text();
+    if (text.isEmpty()) {
+        Sperre(eintrag, fenstertext::FeldLeer);
+    }
+    connect(eintrag, &QAction::triggered, this, [this, text] { BruchZuZiffern(text, TLesart::Abgeschnitten); });
+    ZeigeKontextmenue(dezApproxMenue_, menue, ui->EditDezApprox->mapToGlobal(wo));
+}
+
 void TForm1::DezDarstMenueErgaenzen(QMenu* menue)
 {
     MitFehleranzeige([&] { ergebnisMenue_->Ergaenze(menue, letzterBruch_); });
+    QAction* einfachster = menue->addAction(fenstertext::EinfachsterBruchGerundet);
+    const QString text = ui->EditDezDarst->text();
+    if (text.isEmpty()) {
+        Sperre(einfachster, fenstertext::FeldLeer);
+    }
+    connect(einfachster, &QAction::triggered, this, [this, text] { BruchZuZiffern(text, TLesart::Gerundet); });
     menue->addSeparator();
     connect(menue->addAction(fenstertext::ErklaerungMenue), &QAction::triggered, this, &TForm1::ErklaerungZeigen);
 }

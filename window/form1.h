@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "core/bruch.h"
+#include "core/einfachsterbruch.h"
+#include "core/erklaerung.h"
 
 class QLineEdit;
 class QMenu;
@@ -56,6 +58,12 @@ public:
     // or the decimal field's context menu).
     void ErklaerungZeigen();
 
+    // Beside the design: the simplest fraction that the digits `text` stand
+    // for (EinfachsterBruch), written into numerator and denominator and
+    // computed as after Enter, with the search told first in the
+    // explanation. Errors in the message box; the fields stay as they were.
+    void BruchZuZiffern(const QString& text, TLesart lesart);
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -71,6 +79,7 @@ private:
     void BruchRichtungWaehlen();
     void MerkeBruch(TBruch bruch);
     void DezDarstMenueErgaenzen(QMenu* menue);
+    void DezApproxMenue(const QPoint& wo);
     void DeziRichtungWaehlen();
     void RichtungGewechselt();
 
@@ -82,6 +91,10 @@ private:
     std::optional<TBruch> letzterBruch_;
     QPointer<TErklaerungsfenster> erklaerung_;
     TErgebnisMenue* ergebnisMenue_ = nullptr;
+    QPointer<QMenu> dezApproxMenue_;
+    // The search behind the computation under way, and behind the last one.
+    std::optional<TErklaerungsZeile> laufendeSuche_;
+    std::optional<TErklaerungsZeile> suche_;
 };
 
 }  // namespace quotiva
