@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/quotiva.h"
 
@@ -155,6 +158,70 @@ void BM_GanzeEntwicklungZifferweise(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GanzeEntwicklungZifferweise)->Unit(benchmark::kMillisecond);
+
+// The window's approximations of a mixed corpus (numerators and denominators
+// of every size, both signs), written with DeziApprox and read back cut with
+// EinfachsterBruch, in one run: the goal is reading at most 4 times writing.
+struct TApproxKorpus {
+    std::vector<std::pair<std::int64_t, std::int64_t>> brueche;
+    std::vector<std::string> texte;
+};
+
+const TApproxKorpus& ApproxKorpus()
+{
+    static const TApproxKorpus korpus = [] {
+        TApproxKorpus k;
+        std::mt19937_64 zufall(50);
+        while (k.brueche.size() < 1000) {
+            const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
+            auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63));
+            if (n == 0) {
+                continue;
+            }
+            try {
+                k.texte.push_back(DeziApprox(z, n, ApproxStellen));
+                k.brueche.emplace_back(z, n);
+            } catch (const Exception&) {
+            }
+        }
+        return k;
+    }();
+    return korpus;
+}
+
+void BM_ApproxSchreiben(benchmark::State& state)
+{
+    const TApproxKorpus& k = ApproxKorpus();
+    for (auto _ : state) {
+        for (const auto& [z, n] : k.brueche) {
+            benchmark::DoNotOptimize(DeziApprox(z, n, ApproxStellen));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(k.brueche.size()));
+}
+BENCHMARK(BM_ApproxSchreiben);
+
+void BM_ApproxLesenAbgeschnitten(benchmark::State& state)
+{
+    const TApproxKorpus& k = ApproxKorpus();
+    for (auto _ : state) {
+        for (const std::string& text : k.texte) {
+            benchmark::DoNotOptimize(EinfachsterBruch(text, TLesart::Abgeschnitten));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(k.texte.size()));
+}
+BENCHMARK(BM_ApproxLesenAbgeschnitten);
+
+// A million-digit period, as "Kopieren als" copies it, read back exactly.
+void BM_DeziZuBruchGenauMillion(benchmark::State& state)
+{
+    const std::string text = InSchreibweise(TBruch{1, 1240082341}, TSchreibweise::P);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeziZuBruchGenau(text));
+    }
+}
+BENCHMARK(BM_DeziZuBruchGenauMillion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
