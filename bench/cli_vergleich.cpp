@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/ausgabe.h"
@@ -52,13 +53,19 @@ int main(int argc, char* argv[])
     }
     const std::string befehl = std::string(QUOTIVA_CLI) + " < " + datei.string() + " > /dev/null";
     const quotiva::cli::TOptionen optionen;
+    // In process the text goes to /dev/null through the same buffering.
+    std::FILE* leer = std::fopen("/dev/null", "w");
+    static char puffer[1 << 16];
+    static_cast<void>(std::setvbuf(leer, puffer, _IOFBF, sizeof puffer));
+    const quotiva::TSenke senke = [&](std::string_view stueck) {
+        static_cast<void>(std::fwrite(stueck.data(), 1, stueck.size(), leer));
+    };
     std::vector<double> prozess;
     std::vector<double> programm;
-    std::size_t zeichen = 0;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
         auto start = Uhr::now();
         for (const std::string& e : eingaben) {
-            zeichen += quotiva::cli::AlsText(quotiva::cli::Wandle(e, optionen), optionen).size();
+            quotiva::cli::SchreibeText(quotiva::cli::Wandle(e, optionen), optionen, senke);
         }
         prozess.push_back(Sekunden(start));
         start = Uhr::now();
@@ -71,7 +78,8 @@ int main(int argc, char* argv[])
     std::filesystem::remove(datei);
     const double p = Median(prozess);
     const double q = Median(programm);
-    std::printf("%ld fractions, median of %d runs (%zu characters written in process)\n", zeilen, laeufe, zeichen);
+    static_cast<void>(std::fclose(leer));
+    std::printf("%ld fractions, median of %d runs\n", zeilen, laeufe);
     std::printf("in process:  %.2f s\nquotiva-cli: %.2f s\nratio:       %.2f\n", p, q, q / p);
     return 0;
 }

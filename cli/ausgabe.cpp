@@ -1,6 +1,8 @@
 #include "cli/ausgabe.h"
 
-#include "core/intzutext.h"
+#include <vector>
+
+#include "core/quotiva.h"
 
 namespace quotiva::cli {
 namespace {
@@ -8,21 +10,6 @@ namespace {
 std::string Bruchtext(TBruch b)
 {
     return IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner);
-}
-
-std::string Zahl(const std::optional<std::int64_t>& wert)
-{
-    return wert ? IntZuText(*wert) : std::string();
-}
-
-std::string JsonZahl(const std::optional<std::int64_t>& wert)
-{
-    return wert ? IntZuText(*wert) : std::string("null");
-}
-
-std::string JsonOder(const std::optional<std::string>& wert)
-{
-    return wert ? JsonText(*wert) : std::string("null");
 }
 
 // The length of the UTF-8 sequence starting at `text[i]`, 0 if none starts there.
@@ -92,56 +79,146 @@ std::string JsonText(std::string_view text)
     return j + '"';
 }
 
-std::string AlsText(const TErgebnis& e, const TOptionen& o)
+std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
 {
-    if (!e.Umgewandelt) {
-        return {};
-    }
-    std::string zeile;
-    if (e.AusBruch) {
-        zeile = *e.Notation;
-        if (o.Laengen) {
-            zeile += '\t' + Zahl(e.Vorperiode) + '\t' + Zahl(e.Periode) + '\t' + Zahl(e.Stringlaenge);
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ',' && ziffer(text[i - 1]) && (ziffer(text[i + 1]) || text[i + 1] == 'p')) {
+            text[i] = dezimalzeichen;
         }
-        if (o.Approx) {
-            zeile += '\t' + *e.Approximation;
-        }
-    } else {
-        zeile = Bruchtext(*e.Bruch);
     }
-    zeile += '\n';
-    for (const TErklaerungsZeile& z : e.Erklaerung) {
-        zeile += '\t' + z.Titel + ": " + z.Text + '\n';
-    }
-    return zeile;
+    return text;
 }
 
-std::string AlsJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& o)
+namespace {
+
+// The notation of a fraction in lowest terms, streamed to `senke` in the
+// form asked for.
+void SchreibeNotation(const TPeriodenAnalyse& a, const TOptionen& o, const TSenke& senke)
 {
+    TSchreibweisenSenke form(o.Schreibweise, o.Dezimalzeichen(), senke);
+    SchreibeEntwicklung(
+        a.Gekuerzt, [&](std::string_view stueck) { form(stueck); }, {}, MaxDruckPeriode);
+    form.Ende();
+}
+
+std::uint64_t Laenge(const TPeriodenAnalyse& a, const TOptionen& o)
+{
+    return NotationsLaenge(a, o.Schreibweise, o.Dezimalzeichen());
+}
+
+std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o)
+{
+    std::vector<TErklaerungsZeile> zeilen;
+    if (e.Suche) {
+        zeilen.push_back(*e.Suche);
+    }
+    for (const TErklaerungsZeile& z : ErklaereBruch(e.Analyse->Gekuerzt)) {
+        zeilen.push_back(z);
+    }
+    for (TErklaerungsZeile& z : zeilen) {
+        z.Text = MitDezimalzeichen(z.Text, o.Dezimalzeichen());
+    }
+    return zeilen;
+}
+
+std::string_view Lesartname(const TErgebnis& e)
+{
+    if (!e.Lesart) {
+        return "genau";
+    }
+    return *e.Lesart == TLesart::Gerundet ? "gerundet" : "abgeschnitten";
+}
+
+}  // namespace
+
+void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
+{
+    if (!e.Umgewandelt()) {
+        return;
+    }
+    const TPeriodenAnalyse& a = *e.Analyse;
+    if (e.AusBruch) {
+        SchreibeNotation(a, o, aus);
+    } else {
+        aus(Bruchtext(a.Gekuerzt));
+    }
+    std::string zeile;
+    if (o.Laengen) {
+        zeile += '\t' + std::to_string(a.Vorperiode) + '\t' + std::to_string(a.Periode) + '\t' +
+                 std::to_string(Laenge(a, o));
+    }
+    if (o.Approx) {
+        zeile += '\t' + Naeherung(a.Gekuerzt, ApproxStellen, o.Dezimalzeichen());
+    }
+    zeile += '\n';
+    if (o.Erklaerung) {
+        for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
+            zeile += '\t' + z.Titel + ": " + z.Text + '\n';
+        }
+    }
+    aus(zeile);
+}
+
+void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& o, const TSenke& aus)
+{
+    const TPeriodenAnalyse* a = e.Analyse ? &*e.Analyse : nullptr;
+    const auto oder = [&](bool da, const std::string& wert) { return da ? wert : std::string("null"); };
     std::string j = "{\"eingabe\":" + JsonText(eingabe);
-    j += ",\"bruch\":" + (e.Bruch ? JsonText(Bruchtext(*e.Bruch)) : std::string("null"));
-    j += ",\"notation\":" + JsonOder(e.Notation);
-    j += ",\"vorperiode\":" + JsonZahl(e.Vorperiode);
-    j += ",\"periode\":" + JsonZahl(e.Periode);
-    j += ",\"stringlaenge\":" + JsonZahl(e.Stringlaenge);
-    j += ",\"approximation\":" + JsonOder(e.Approximation);
-    j += ",\"meldung\":" + JsonOder(e.Meldung);
+    j += ",\"lesart\":" + oder(!e.AusBruch && a != nullptr, JsonText(Lesartname(e)));
+    j += ",\"bruch\":" + oder(a != nullptr, a ? JsonText(Bruchtext(a->Gekuerzt)) : "");
+    j += ",\"zaehler\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Zaehler)) : "");
+    j += ",\"nenner\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Nenner)) : "");
+    j += ",\"notation\":";
+    if (e.AusBruch && e.Umgewandelt()) {
+        aus(j + '"');
+        // Streamed as the text is; only the LaTeX form's backslashes need escaping.
+        SchreibeNotation(*a, o, [&](std::string_view stueck) {
+            const std::string text = JsonText(stueck);
+            aus(std::string_view(text).substr(1, text.size() - 2));
+        });
+        j = "\"";
+    } else {
+        j += "null";
+    }
+    j += ",\"vorperiode\":" + oder(a != nullptr, a ? std::to_string(a->Vorperiode) : "");
+    j += ",\"periode\":" + oder(a != nullptr, a ? '"' + std::to_string(a->Periode) + '"' : "");
+    j += ",\"stringlaenge\":" + oder(a != nullptr, a ? '"' + std::to_string(Laenge(*a, o)) + '"' : "");
+    j += ",\"approximation\":" +
+         oder(a != nullptr, a ? JsonText(Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen())) : "");
+    j += ",\"meldung\":" + oder(e.Meldung.has_value(), e.Meldung ? JsonText(*e.Meldung) : "");
+    if (e.Suche) {
+        j += ",\"suche\":" + JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen()));
+    }
     if (o.Erklaerung) {
         j += ",\"erklaerung\":";
-        if (e.Umgewandelt) {
+        if (a != nullptr) {
             j += '[';
-            for (std::size_t i = 0; i < e.Erklaerung.size(); ++i) {
-                if (i > 0) {
-                    j += ',';
-                }
-                j += JsonText(e.Erklaerung[i].Titel + ": " + e.Erklaerung[i].Text);
+            bool erste = true;
+            for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
+                j += (erste ? "" : ",") + JsonText(z.Titel + ": " + z.Text);
+                erste = false;
             }
             j += ']';
         } else {
             j += "null";
         }
     }
-    return j + "}\n";
+    aus(j + "}\n");
+}
+
+std::string AlsText(const TErgebnis& e, const TOptionen& optionen)
+{
+    std::string text;
+    SchreibeText(e, optionen, [&](std::string_view stueck) { text += stueck; });
+    return text;
+}
+
+std::string AlsJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& optionen)
+{
+    std::string text;
+    SchreibeJson(eingabe, e, optionen, [&](std::string_view stueck) { text += stueck; });
+    return text;
 }
 
 }  // namespace quotiva::cli

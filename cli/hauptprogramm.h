@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdio>
-#include <istream>
 
 namespace quotiva::cli {
 
-// The whole program: converts the arguments, or each non-blank line of
-// `ein`, writing results to `aus` (flushed per line) and errors to `fehler`.
-// Returns the exit status: 0 when all converted, 1 when any failed, 2 for a
-// usage error.
-int Hauptprogramm(int argc, const char* const* argv, std::istream& ein, std::FILE* aus, std::FILE* fehler);
+// The whole program: reads the command line, converts the inputs (or the
+// lines of `ein`), writes results to `aus` and messages to `fehler`.
+// Returns the exit status: 0 when every input converted, 1 when one failed
+// or reading or writing failed (said on `fehler` at once), 2 for a usage error.
+int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* aus, std::FILE* fehler);
 
 }  // namespace quotiva::cli

@@ -23,6 +23,17 @@ bool TOptionen::*Schalter(std::string_view option)
     return nullptr;
 }
 
+std::optional<TLesart> LesartNamens(std::string_view option)
+{
+    if (option == "--gerundet") {
+        return TLesart::Gerundet;
+    }
+    if (option == "--abgeschnitten") {
+        return TLesart::Abgeschnitten;
+    }
+    return std::nullopt;
+}
+
 std::optional<TSchreibweise> SchreibweiseNamens(std::string_view name)
 {
     const std::pair<std::string_view, TSchreibweise> formen[] = {
@@ -39,6 +50,13 @@ std::optional<TSchreibweise> SchreibweiseNamens(std::string_view name)
     return std::nullopt;
 }
 
+// A "-" before one of these starts a negative input, not an option.
+bool IstEingabeAnfang(char c)
+{
+    return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '$' || c == '%' || c == '&' || c == '#' ||
+           c == ' ' || c == '\t';
+}
+
 }  // namespace
 
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv)
@@ -47,18 +65,22 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     bool nurEingaben = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if (nurEingaben || a.substr(0, 2) != "--" ) {
-            if (!nurEingaben && a == "-h") {
-                o.Hilfe = true;
-            } else {
-                o.Eingaben.emplace_back(a);
-            }
+        const bool option = !nurEingaben && a.size() >= 2 && a[0] == '-' && !IstEingabeAnfang(a[1]);
+        if (!option) {
+            o.Eingaben.emplace_back(a);
             continue;
         }
         if (a == "--") {
             nurEingaben = true;
+        } else if (a == "-h") {
+            o.Hilfe = true;
         } else if (bool TOptionen::*schalter = Schalter(a)) {
             o.*schalter = true;
+        } else if (const std::optional<TLesart> lesart = LesartNamens(a)) {
+            if (o.Lesart && *o.Lesart != *lesart) {
+                return std::string("--gerundet und --abgeschnitten schließen einander aus");
+            }
+            o.Lesart = lesart;
         } else if (a == "--schreibweise" || a.substr(0, 15) == "--schreibweise=") {
             std::string_view wert;
             if (a.size() > 14) {
@@ -68,10 +90,11 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
             } else {
                 return std::string("--schreibweise braucht einen Wert: p, klammern, ueberstrich oder latex");
             }
-            o.Schreibweise = SchreibweiseNamens(wert);
-            if (!o.Schreibweise) {
+            const std::optional<TSchreibweise> form = SchreibweiseNamens(wert);
+            if (!form) {
                 return "unbekannte Schreibweise '" + std::string(wert) + "': p, klammern, ueberstrich oder latex";
             }
+            o.Schreibweise = *form;
         } else {
             return "unbekannte Option '" + std::string(a) + "'";
         }
@@ -84,28 +107,32 @@ std::string Hilfetext()
     return "Aufruf: quotiva-cli [OPTION]... [EINGABE]...\n"
            "Wandelt Brüche in exakte Dezimalzahlen mit markierter Periode um, und umgekehrt.\n"
            "\n"
-           "Eine Eingabe mit \"/\" ist ein Bruch (1/7 ergibt 0,p142857); jede andere wird\n"
-           "als Dezimalzahl zurückgelesen (0,1p6 ergibt 1/6; Komma oder Punkt, auch\n"
-           "0,1(6), 0{,}1\\overline{6} und Überstriche). Zähler und Nenner schreiben sich\n"
-           "wie im Programmfenster: Leerzeichen davor, Vorzeichen, $ x 0x hexadezimal,\n"
-           "% binär, & oktal. Ohne Eingaben liest das Programm die Standardeingabe,\n"
-           "eine Eingabe je Zeile; leere Zeilen werden übersprungen.\n"
+           "Eine Eingabe mit \"/\" ist ein Bruch: 1/7 ergibt 0,p142857, stets mit der ganzen\n"
+           "Periode (bis 100000000 Stellen). Zähler und Nenner schreiben sich wie im\n"
+           "Programmfenster: Leerzeichen davor, Vorzeichen, $ x 0x hexadezimal, % binär,\n"
+           "& oktal; -9223372036854775808 gilt wie geschrieben. Jede andere Eingabe wird\n"
+           "genau als Dezimalzahl gelesen: 0,1p6 ergibt 1/6, mit Komma oder Punkt, auch\n"
+           "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge. Ohne\n"
+           "Eingaben oder mit \"-\" liest das Programm die Standardeingabe, eine Eingabe je\n"
+           "Zeile; leere Zeilen werden übersprungen.\n"
            "\n"
            "      --laengen            Vorperioden-, Perioden- und Stringlänge dazu, durch\n"
            "                           Tabulatoren getrennt\n"
            "      --approx             die auf 50 Nachkommastellen abgeschnittene\n"
            "                           Approximation dazu\n"
-           "      --json               je Eingabe ein JSON-Objekt mit allen Feldern\n"
-           "      --schreibweise FORM  p, klammern, ueberstrich oder latex, stets mit der\n"
-           "                           ganzen Periode (bis 1000000 Stellen)\n"
-           "      --punkt              Dezimalpunkt statt Komma (in einer Schreibweise)\n"
+           "      --gerundet           Dezimalzahlen ohne Periode als gerundet lesen: der\n"
+           "                           einfachste Bruch, der so gerundet wird\n"
+           "      --abgeschnitten      Dezimalzahlen ohne Periode als abgeschnitten lesen\n"
+           "      --json               je Eingabe ein JSON-Objekt in einer Zeile\n"
+           "      --schreibweise FORM  p, klammern, ueberstrich oder latex\n"
+           "      --punkt              Dezimalpunkt statt Komma, überall\n"
            "      --erklaerung         warum die Periode so lang ist\n"
            "  -h, --help               diese Hilfe\n"
            "      --version            die Version\n"
            "\n"
            "Fehler stehen mit der Eingabe oder ihrer Zeilennummer auf der Standardfehlerausgabe.\n"
-           "Rückgabewert: 0, wenn alle Eingaben umgewandelt wurden, 1, wenn eine scheiterte,\n"
-           "2 bei einem Aufruffehler.\n";
+           "Rückgabewert: 0, wenn alle Eingaben umgewandelt wurden, 1, wenn eine scheiterte\n"
+           "oder Lesen oder Schreiben misslang, 2 bei einem Aufruffehler.\n";
 }
 
 std::string Versionstext()

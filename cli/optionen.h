@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/einfachsterbruch.h"
 #include "core/schreibweise.h"
 
 namespace quotiva::cli {
@@ -15,16 +16,21 @@ struct TOptionen {
     bool Approx = false;      // --approx: the 50-digit approximation
     bool Json = false;        // --json: one JSON object per input
     bool Erklaerung = false;  // --erklaerung: why the period is what it is
-    std::optional<TSchreibweise> Schreibweise;  // --schreibweise: another form, whole period
-    bool Punkt = false;       // --punkt: a decimal point instead of the comma
+    TSchreibweise Schreibweise = TSchreibweise::P;  // --schreibweise: the form only
+    bool Punkt = false;       // --punkt: the decimal sign only, wherever one is written
+    std::optional<TLesart> Lesart;  // --gerundet, --abgeschnitten: how decimals are read
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
-    std::vector<std::string> Eingaben;  // the inputs; none: read standard input
+    std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input
+
+    char Dezimalzeichen() const { return Punkt ? '.' : ','; }
 };
 
 // The options and inputs of argv[1..], or the text of a usage error.
-// Options begin with "--" (and "-h"); "--" ends them, so anything after it,
-// and any other argument, is an input ("-1/2" is a fraction).
+// Options begin with "--", short ones with "-" and a letter ("-h"; any
+// other is unknown); "--" ends them. "-" alone stands for standard input,
+// and "-" before a digit, a decimal sign or a base prefix is an input
+// ("-1/2", "-,5", "-$FF/3").
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv);
 
 // The texts for --help and --version.

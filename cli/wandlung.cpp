@@ -14,7 +14,21 @@ std::string Feldfehler(std::string_view feld, std::string_view text, std::int32_
     return "Fehler im " + std::string(feld) + " an Position " + std::to_string(text.empty() ? 1 : position);
 }
 
-void WandleBruch(std::string_view eingabe, std::size_t strich, const TOptionen& o, TErgebnis& e)
+// An integer field's text as the window reads it; the exact -2^63, which
+// the window takes only after a blank, is taken as written too.
+bool LiesFeld(std::string_view text, std::int64_t& wert, std::int32_t& position)
+{
+    if (TextZuInt64(text, wert, position)) {
+        return true;
+    }
+    if (OhneRand(text) == "-9223372036854775808") {
+        wert = INT64_MIN;
+        return true;
+    }
+    return false;
+}
+
+void WandleBruch(std::string_view eingabe, std::size_t strich, TErgebnis& e)
 {
     e.AusBruch = true;
     const std::string_view zaehlerText = eingabe.substr(0, strich);
@@ -22,38 +36,47 @@ void WandleBruch(std::string_view eingabe, std::size_t strich, const TOptionen& 
     std::int64_t zaehler = 0;
     std::int64_t nenner = 0;
     std::int32_t position = 0;
-    if (!TextZuInt64(zaehlerText, zaehler, position)) {
+    if (!LiesFeld(zaehlerText, zaehler, position)) {
         e.Meldung = Feldfehler("Zähler", zaehlerText, position);
         return;
     }
-    if (!TextZuInt64(nennerText, nenner, position)) {
+    if (!LiesFeld(nennerText, nenner, position)) {
         e.Meldung = Feldfehler("Nenner", nennerText, position);
         return;
     }
-    const TBruch b = InitBruch(zaehler, nenner);
-    e.Bruch = b;
-    const TDeziErgebnis d = BruchZuDeziErgebnis(b);
-    e.Meldung = d.Meldung;
-    e.Vorperiode = d.Vorperiode;
-    e.Periode = d.Periode;
-    e.Stringlaenge = static_cast<std::int64_t>(d.Notation.size());
-    e.Notation = o.Schreibweise || o.Punkt
-                     ? InSchreibweise(b, o.Schreibweise.value_or(TSchreibweise::P), o.Punkt ? '.' : ',')
-                     : d.Notation;
-    if (o.Approx || o.Json) {
-        e.Approximation = DeziApprox(zaehler, nenner, ApproxStellen);
+    e.Analyse = AnalysiereBruch(InitBruch(zaehler, nenner));
+}
+
+void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
+{
+    // Any of the other forms too; what none of them reads goes to the exact
+    // reader as it stands, which names the first character that does not belong.
+    const std::optional<std::string> eigene = AusSchreibweise(eingabe);
+    const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
+    if (o.Lesart) {
+        const TBruch b = EinfachsterBruch(text, *o.Lesart);
+        e.Lesart = o.Lesart;
+        e.Suche = ErklaereSuche(text, *o.Lesart, b);
+        e.Analyse = AnalysiereBruch(b);
+    } else {
+        e.Analyse = AnalysiereBruch(DeziZuBruchGenau(text));
     }
 }
 
-void WandleDezimal(std::string_view eingabe, TErgebnis& e)
-{
-    // Any of the other forms too; what none of them reads goes to DeziZuBruch
-    // as it stands, with the integer syntax of its groups.
-    const std::optional<std::string> eigene = AusSchreibweise(eingabe);
-    e.Bruch = DeziZuBruch(eigene ? std::string_view(*eigene) : eingabe);
-}
-
 }  // namespace
+
+std::string_view OhneRand(std::string_view eingabe)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (eingabe.substr(0, Bom.size()) == Bom) {
+        eingabe.remove_prefix(Bom.size());
+    }
+    const std::size_t anfang = eingabe.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return eingabe.substr(anfang, eingabe.find_last_not_of(" \t") - anfang + 1);
+}
 
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
@@ -61,24 +84,21 @@ TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
     try {
         const std::size_t strich = eingabe.find('/');
         if (strich != std::string_view::npos) {
-            WandleBruch(eingabe, strich, optionen, e);
-            if (!e.Bruch) {
-                return e;  // a field did not convert
-            }
+            WandleBruch(eingabe, strich, e);
         } else {
-            WandleDezimal(eingabe, e);
+            WandleDezimal(eingabe, optionen, e);
         }
-        if (optionen.Erklaerung) {
-            e.Erklaerung = ErklaereBruch(*e.Bruch);
-        }
-        e.Umgewandelt = true;
     } catch (const std::exception& fehler) {
-        // The core's typed errors and their messages; a partial result is
-        // not one.
+        // The core's typed errors and their messages; a partial result is not one.
         const bool bruch = e.AusBruch;
         e = TErgebnis{};
         e.AusBruch = bruch;
         e.Meldung = fehler.what();
+        return e;
+    }
+    if (e.Analyse && e.AusBruch && e.Analyse->Periode > MaxDruckPeriode) {
+        e.Meldung = "die Periode hat " + std::to_string(e.Analyse->Periode) + " Stellen, mehr als die " +
+                    std::to_string(MaxDruckPeriode) + ", die quotiva-cli schreibt";
     }
     return e;
 }

@@ -1,35 +1,38 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/optionen.h"
 #include "core/bruch.h"
 #include "core/erklaerung.h"
+#include "core/periodenanalyse.h"
 
 namespace quotiva::cli {
 
-// Everything one input gave, as far as it exists.
+// What one input gave. A fraction whose period is too long to print keeps
+// its fraction and analysis beside the message.
 struct TErgebnis {
-    bool Umgewandelt = false;                 // a result exists; else Meldung says why not
-    bool AusBruch = false;                    // the input was a fraction
-    std::optional<TBruch> Bruch;              // the fraction: as typed, or as read back (reduced)
-    std::optional<std::string> Notation;      // the decimal notation, for a fraction
-    std::optional<std::int64_t> Vorperiode;
-    std::optional<std::int64_t> Periode;      // empty after a failed period search
-    std::optional<std::int64_t> Stringlaenge;
-    std::optional<std::string> Approximation;
-    std::optional<std::string> Meldung;       // the failure, or the period search's message
-    std::vector<TErklaerungsZeile> Erklaerung;
+    bool AusBruch = false;                      // the input was a fraction
+    std::optional<TPeriodenAnalyse> Analyse;    // the fraction in lowest terms, its pre-period and period
+    std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
+    std::optional<TErklaerungsZeile> Suche;     // what that reading searched
+    std::optional<std::string> Meldung;         // why the input failed
+
+    bool Umgewandelt() const { return !Meldung; }
 };
 
-// Converts one input: with a "/" the numerator and denominator texts as the
-// window's integer fields read them, into the notation (and what the options
-// add); otherwise the decimal back into a reduced fraction. Never throws for
-// any input.
+// The longest period quotiva-cli prints.
+inline constexpr std::uint64_t MaxDruckPeriode = 100000000;
+
+// Converts one input, without blanks or byte-order mark around it: with a
+// "/" the numerator and denominator texts as the window's integer fields
+// read them (and -9223372036854775808 as written); otherwise a decimal in
+// any notation, read exactly or as the options say. Never throws.
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen);
+
+// `eingabe` without a leading UTF-8 byte-order mark and surrounding blanks and tabs.
+std::string_view OhneRand(std::string_view eingabe);
 
 }  // namespace quotiva::cli

@@ -1,8 +1,10 @@
 #include "core/schreibweise.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/entwicklung.h"
+#include "core/ziffernfolge.h"
 
 namespace quotiva {
 namespace {
@@ -109,55 +111,104 @@ std::optional<std::string> Periode(Leser& leser)
 
 }  // namespace
 
-std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
+TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
+    : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
 {
     if (dezimalzeichen != ',' && dezimalzeichen != '.') {
         throw std::invalid_argument("decimal sign must be ',' or '.'");
     }
-    std::string p;
-    SchreibeEntwicklung(
-        b, [&](std::string_view stueck) { p += stueck; }, {}, MaxSchreibweisePeriode);
+}
 
-    const std::size_t komma = p.find(',');
-    if (komma == std::string::npos) {
-        return p;
-    }
-    const std::size_t marke = p.find('p', komma);
-    std::string text = p.substr(0, komma);
-    if (art == TSchreibweise::LaTeX && dezimalzeichen == ',') {
-        text += "{,}";
-    } else {
-        text += dezimalzeichen;
-    }
-    text += p.substr(komma + 1, marke == std::string::npos ? std::string::npos : marke - komma - 1);
-    if (marke == std::string::npos) {
-        return text;
-    }
-    const std::string_view periode = std::string_view(p).substr(marke + 1);
-    switch (art) {
-    case TSchreibweise::P:
-        text += 'p';
-        text += periode;
-        break;
-    case TSchreibweise::Klammern:
-        text += '(';
-        text += periode;
-        text += ')';
-        break;
-    case TSchreibweise::Ueberstrich:
-        text.reserve(text.size() + periode.size() * (1 + Ueberstrich.size()));
-        for (const char ziffer : periode) {
-            text += ziffer;
-            text += Ueberstrich;
+void TSchreibweisenSenke::operator()(std::string_view stueck)
+{
+    while (!stueck.empty()) {
+        if (teil_ == TTeil::Periode) {
+            if (art_ != TSchreibweise::Ueberstrich) {
+                ziel_(stueck);
+                return;
+            }
+            std::string ueberstrichen;
+            ueberstrichen.reserve(stueck.size() * (1 + Ueberstrich.size()));
+            for (const char ziffer : stueck) {
+                ueberstrichen += ziffer;
+                ueberstrichen += Ueberstrich;
+            }
+            ziel_(ueberstrichen);
+            return;
         }
-        break;
-    case TSchreibweise::LaTeX:
-        text += "\\overline{";
-        text += periode;
-        text += '}';
-        break;
+        // Up to the next mark of the p form, passed on as it is.
+        const char marke = teil_ == TTeil::Ganzteil ? ',' : 'p';
+        const std::size_t stelle = stueck.find(marke);
+        ziel_(stueck.substr(0, stelle));
+        if (stelle == std::string_view::npos) {
+            return;
+        }
+        if (teil_ == TTeil::Ganzteil) {
+            ziel_(art_ == TSchreibweise::LaTeX && dezimalzeichen_ == ',' ? std::string_view("{,}")
+                                                                          : std::string_view(&dezimalzeichen_, 1));
+            teil_ = TTeil::Vorperiode;
+        } else {
+            ziel_(PeriodenAnfang(art_));
+            teil_ = TTeil::Periode;
+        }
+        stueck.remove_prefix(stelle + 1);
     }
+}
+
+void TSchreibweisenSenke::Ende()
+{
+    if (teil_ == TTeil::Periode) {
+        ziel_(PeriodenSchluss(art_));
+    }
+}
+
+std::string_view TSchreibweisenSenke::PeriodenAnfang(TSchreibweise art)
+{
+    switch (art) {
+    case TSchreibweise::P: return "p";
+    case TSchreibweise::Klammern: return "(";
+    case TSchreibweise::Ueberstrich: return "";
+    case TSchreibweise::LaTeX: return "\\overline{";
+    }
+    return "";
+}
+
+std::string_view TSchreibweisenSenke::PeriodenSchluss(TSchreibweise art)
+{
+    switch (art) {
+    case TSchreibweise::Klammern: return ")";
+    case TSchreibweise::LaTeX: return "}";
+    case TSchreibweise::P:
+    case TSchreibweise::Ueberstrich: return "";
+    }
+    return "";
+}
+
+std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
+{
+    std::string text;
+    TSchreibweisenSenke form(art, dezimalzeichen, [&](std::string_view stueck) { text += stueck; });
+    SchreibeEntwicklung(
+        b, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
+    form.Ende();
     return text;
+}
+
+std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+{
+    std::uint64_t laenge = TZiffernfolge::Anfang(a.Gekuerzt).size();
+    const auto vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
+    if (vorperiode + a.Periode == 0) {
+        return laenge;
+    }
+    laenge += art == TSchreibweise::LaTeX && dezimalzeichen == ',' ? 3 : 1;
+    laenge += vorperiode;
+    if (a.Periode > 0) {
+        const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 1 + Ueberstrich.size() : 1;
+        laenge += a.Periode * jeZiffer + TSchreibweisenSenke::PeriodenAnfang(art).size() +
+                  TSchreibweisenSenke::PeriodenSchluss(art).size();
+    }
+    return laenge;
 }
 
 std::optional<std::string> AusSchreibweise(std::string_view text)

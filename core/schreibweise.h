@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/bruch.h"
+#include "core/entwicklung.h"
+#include "core/periodenanalyse.h"
 
 namespace quotiva {
 
@@ -25,6 +27,33 @@ enum class TSchreibweise { P, Klammern, Ueberstrich, LaTeX };
 // EPeriodeZuLangException "Periode länger als 1000000 Stellen" for a longer
 // period, and std::invalid_argument for a decimal sign other than ',' or '.'.
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen = ',');
+
+// The same rewriting for a text that arrives in pieces: takes the program's
+// own notation as SchreibeEntwicklung writes it and hands `ziel` the form
+// `art` with `dezimalzeichen`, without holding the digits. Ende() closes the
+// period's mark. std::invalid_argument for a decimal sign other than ',' or
+// '.'.
+class TSchreibweisenSenke {
+public:
+    TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel);
+    void operator()(std::string_view stueck);
+    void Ende();
+
+    // What a form writes before and after the period's digits.
+    static std::string_view PeriodenAnfang(TSchreibweise art);
+    static std::string_view PeriodenSchluss(TSchreibweise art);
+
+private:
+    enum class TTeil { Ganzteil, Vorperiode, Periode };
+    TSchreibweise art_;
+    char dezimalzeichen_;
+    TSenke ziel_;
+    TTeil teil_ = TTeil::Ganzteil;
+};
+
+// The length in bytes of the whole notation of `a.Gekuerzt` in the form, as
+// InSchreibweise or TSchreibweisenSenke would write it, for any period length.
+std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
 
 // The program's own notation (comma, "p") for a text in any of the forms,
 // or nothing when the text is none of them. Surrounding blanks and tabs and

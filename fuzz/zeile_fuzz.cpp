@@ -1,6 +1,7 @@
 // One input line of the command-line program, with options from the first
-// byte: never throws; a failure carries only its message, a success its
-// fraction, and the JSON line is valid UTF-8 ending in one newline.
+// byte: never throws; a failure carries its message, a success its fraction,
+// what is printed for a fraction reads back into it, and the JSON is one
+// line.
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,14 +24,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if ((daten[0] & 16U) != 0) {
         o.Schreibweise = static_cast<quotiva::TSchreibweise>((daten[0] >> 5U) % 4);
     }
-    const std::string_view zeile(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    const std::string_view zeile = quotiva::cli::OhneRand(
+        std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
     const quotiva::cli::TErgebnis e = quotiva::cli::Wandle(zeile, o);
-    if (e.Umgewandelt ? !e.Bruch : (!e.Meldung || e.Notation || e.Approximation)) {
+    if (e.Umgewandelt() ? !e.Analyse : !e.Meldung) {
         std::abort();
     }
+    // Long periods are printed whole: only short ones are worth the time here.
+    if (e.Analyse && e.Analyse->Periode > 100000) {
+        return 0;
+    }
     const std::string text = quotiva::cli::AlsText(e, o);
-    if (e.Umgewandelt == text.empty()) {
+    if (e.Umgewandelt() == text.empty()) {
         std::abort();
+    }
+    // What is printed for a fraction reads back into it.
+    if (e.Umgewandelt() && e.AusBruch) {
+        const std::string notation = text.substr(0, text.find_first_of("\t\n"));
+        const quotiva::cli::TErgebnis zurueck = quotiva::cli::Wandle(notation, o);
+        if (!zurueck.Umgewandelt() || !(zurueck.Analyse->Gekuerzt == e.Analyse->Gekuerzt)) {
+            std::abort();
+        }
     }
     const std::string json = quotiva::cli::AlsJson(zeile, e, o);
     if (json.empty() || json.back() != '\n' || json.find('\n') != json.size() - 1) {

@@ -19,18 +19,21 @@ TEST(QuotivaCli, ConvertsArgumentsBothWays)
 
 TEST(QuotivaCli, ReadsStandardInputLineByLine)
 {
-    const Lauf l = Starte({}, "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n1/8\n5,p\n");
+    const Lauf l = Starte({}, "\xEF\xBB\xBF" "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n 1/8 \n5,p\n");
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "0,1p6\n1/8\n0,125\n");
     EXPECT_EQ(l.fehler,
               "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
               "quotiva-cli: Zeile 6: Fehler im Zähler an Position 3\n"
-              "quotiva-cli: Zeile 8: Periode zu lang\n");
+              "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n");
+    // "-" stands for standard input among the arguments.
+    EXPECT_EQ(Starte({"1/2", "-", "1/4"}, "1/3\n").aus, "0,5\n0,p3\n0,25\n");
 }
 
 TEST(QuotivaCli, ErrorsNameTheArgumentAndTheWindowsPositions)
 {
-    const Lauf l = Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2"});
+    const Lauf l = Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
+                           "0x1.8", "1,5,5"});
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "0,5\n");
     EXPECT_EQ(l.fehler,
@@ -38,18 +41,44 @@ TEST(QuotivaCli, ErrorsNameTheArgumentAndTheWindowsPositions)
               "quotiva-cli: /7: Fehler im Zähler an Position 1\n"
               "quotiva-cli: 1/9223372036854775808: Fehler im Nenner an Position 19\n"
               "quotiva-cli: 1/12#: Fehler im Nenner an Position 3\n"
-              "quotiva-cli: 1/-9223372036854775808: Fehler im Nenner an Position 20\n"
-              "quotiva-cli: 12,5p: Division by zero\n");
+              "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
+              "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
+              "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
+              "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
 }
 
-TEST(QuotivaCli, PeriodMessagesGoToStandardErrorWithTheNotation)
+// Exact where the window stops: long periods whole, short expansions with
+// large denominators, -2^63 as written; a period beyond 10^8 digits fails
+// with its exact length and prints nothing.
+TEST(QuotivaCli, PrintsTheExactExpansionWhereTheWindowStops)
 {
-    const Lauf l = Starte({"--laengen", "1/1000000000000000001", "1/4611686018427387904"});
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,p\t0\t\t3\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: 1/1000000000000000001: Periode zu lang\n"
-              "quotiva-cli: 1/4611686018427387904: Arithmetic overflow\n");
+    const Lauf l = Starte({"--laengen", "1/1000000000000000001", "1/4611686018427387904", "1/7450580596923828125",
+                           "-9223372036854775808/1", "-9223372036854775808"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus,
+              "0,p000000000000000000999999999999999999\t0\t36\t39\n"
+              "0,00000000000000000021684043449710088680149056017398834228515625\t62\t0\t64\n"
+              "0,000000000000000000134217728\t27\t0\t29\n"
+              "-9223372036854775808\t0\t0\t20\n"
+              "-9223372036854775808/1\t0\t0\t20\n");
+    EXPECT_EQ(l.fehler, "");
+
+    const Lauf lang = Starte({"--laengen", "1/2000003"});
+    EXPECT_EQ(lang.status, 0);
+    const std::string laengen = "\t0\t1000001\t1000004\n";
+    EXPECT_EQ(lang.aus.size(), 3 + 1000001 + laengen.size());
+    EXPECT_EQ(lang.aus.substr(lang.aus.size() - laengen.size()), laengen);
+
+    for (const auto& args : {std::initializer_list<std::string>{"1/9223372036854775783"},
+                             std::initializer_list<std::string>{"--punkt", "1/9223372036854775783"},
+                             std::initializer_list<std::string>{"--schreibweise", "p", "1/9223372036854775783"},
+                             std::initializer_list<std::string>{"--erklaerung", "1/9223372036854775783"}}) {
+        const Lauf zuLang = Starte(args);
+        EXPECT_EQ(zuLang.status, 1);
+        EXPECT_EQ(zuLang.aus, "");
+        EXPECT_EQ(zuLang.fehler, "quotiva-cli: 1/9223372036854775783: die Periode hat 9223372036854775782 Stellen, "
+                                 "mehr als die 100000000, die quotiva-cli schreibt\n");
+    }
 }
 
 TEST(QuotivaCli, LengthsAndApproximation)
@@ -60,33 +89,48 @@ TEST(QuotivaCli, LengthsAndApproximation)
               "0,125\t3\t0\t5\t0,125\n"
               "401016175515425035,p0869565217391304347826\t0\t22\t42\t"
               "401016175515425035,08695652173913043478260869565217391304347826086956\n"
-              "1/2\n");
-    // The approximation that overflows makes the input fail as a whole.
-    const Lauf ueber = Starte({"--approx", "1000000000000000000/3000000000000000000"});
-    EXPECT_EQ(ueber.status, 1);
-    EXPECT_EQ(ueber.aus, "");
-    EXPECT_EQ(ueber.fehler, "quotiva-cli: 1000000000000000000/3000000000000000000: Arithmetic overflow\n");
+              "1/2\t1\t0\t3\t0,5\n");
+    // The approximation of the reduced fraction: no step overflows, no "-0";
+    // with the decimal sign asked for (options hold for every input).
+    const Lauf ueber = Starte({"--approx", "1000000000000000000/3000000000000000000", "0/-5", "--punkt",
+                               "-1/4611686018427387904"});
+    EXPECT_EQ(ueber.status, 0);
+    EXPECT_EQ(ueber.fehler, "");
+    EXPECT_EQ(ueber.aus.substr(0, ueber.aus.find("\n0\t0\n") + 5),
+              "0.p3\t0.33333333333333333333333333333333333333333333333333\n0\t0\n");
+    EXPECT_EQ(ueber.aus.substr(ueber.aus.rfind('\t')), "\t-0.00000000000000000021684043449710088680149056017398\n");
 }
 
 TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
 {
-    const Lauf l = Starte({"--json"}, "1/7\n0,1p6\n1/0\n1/2000003\n\"\\\x01\xff\n");
+    const Lauf l = Starte({"--json"}, "1/7\n0,1p6\n1/0\n1/9223372036854775783\n\"\\\x01\xff\n");
     EXPECT_EQ(l.status, 1);
     const std::string erwartet =
-        "{\"eingabe\":\"1/7\",\"bruch\":\"1/7\",\"notation\":\"0,p142857\",\"vorperiode\":0,\"periode\":6,"
-        "\"stringlaenge\":9,\"approximation\":\"0,14285714285714285714285714285714285714285714285714\","
-        "\"meldung\":null}\n"
-        "{\"eingabe\":\"0,1p6\",\"bruch\":\"1/6\",\"notation\":null,\"vorperiode\":null,\"periode\":null,"
-        "\"stringlaenge\":null,\"approximation\":null,\"meldung\":null}\n"
-        "{\"eingabe\":\"1/0\",\"bruch\":null,\"notation\":null,\"vorperiode\":null,\"periode\":null,"
-        "\"stringlaenge\":null,\"approximation\":null,\"meldung\":\"Der Nenner darf nicht 0 sein\"}\n";
-    ASSERT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
-    EXPECT_NE(l.aus.find("{\"eingabe\":\"1/2000003\",\"bruch\":\"1/2000003\",\"notation\":\"0,p0000004999992500"),
-              std::string::npos);
-    EXPECT_NE(l.aus.find("\"vorperiode\":0,\"periode\":null,\"stringlaenge\":2003,"), std::string::npos);
-    EXPECT_NE(l.aus.find("\"meldung\":\"Ganzzahlüberlauf\"}"), std::string::npos);
-    // Quotes, backslashes and control characters escaped; bytes that are not UTF-8 replaced.
-    EXPECT_NE(l.aus.find("{\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"bruch\":null"), std::string::npos);
+        "{\"eingabe\":\"1/7\",\"lesart\":null,\"bruch\":\"1/7\",\"zaehler\":\"1\",\"nenner\":\"7\","
+        "\"notation\":\"0,p142857\",\"vorperiode\":0,\"periode\":\"6\",\"stringlaenge\":\"9\","
+        "\"approximation\":\"0,14285714285714285714285714285714285714285714285714\",\"meldung\":null}\n"
+        "{\"eingabe\":\"0,1p6\",\"lesart\":\"genau\",\"bruch\":\"1/6\",\"zaehler\":\"1\",\"nenner\":\"6\","
+        "\"notation\":null,\"vorperiode\":1,\"periode\":\"1\",\"stringlaenge\":\"5\","
+        "\"approximation\":\"0,16666666666666666666666666666666666666666666666666\",\"meldung\":null}\n"
+        "{\"eingabe\":\"1/0\",\"lesart\":null,\"bruch\":null,\"zaehler\":null,\"nenner\":null,\"notation\":null,"
+        "\"vorperiode\":null,\"periode\":null,\"stringlaenge\":null,\"approximation\":null,"
+        "\"meldung\":\"Der Nenner darf nicht 0 sein\"}\n"
+        // Too long to print, but the rest is known.
+        "{\"eingabe\":\"1/9223372036854775783\",\"lesart\":null,\"bruch\":\"1/9223372036854775783\","
+        "\"zaehler\":\"1\",\"nenner\":\"9223372036854775783\",\"notation\":null,\"vorperiode\":0,"
+        "\"periode\":\"9223372036854775782\",\"stringlaenge\":\"9223372036854775785\","
+        "\"approximation\":\"0,00000000000000000010842021724855044369461886779256\",\"meldung\":\"die Periode hat "
+        "9223372036854775782 Stellen, mehr als die 100000000, die quotiva-cli schreibt\"}\n"
+        // Quotes, backslashes and control characters escaped; bytes that are not UTF-8 replaced.
+        "{\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"lesart\":null,\"bruch\":null,";
+    EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
+    // The -2^63 numerator as a string, and the LaTeX form's backslash escaped.
+    EXPECT_EQ(Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"}).aus,
+              "{\"eingabe\":\"-9223372036854775808/3\",\"lesart\":null,\"bruch\":\"-9223372036854775808/3\","
+              "\"zaehler\":\"-9223372036854775808\",\"nenner\":\"3\","
+              "\"notation\":\"-3074457345618258602{,}\\\\overline{6}\",\"vorperiode\":0,\"periode\":\"1\","
+              "\"stringlaenge\":\"35\",\"approximation\":\"-3074457345618258602,"
+              "66666666666666666666666666666666666666666666666666\",\"meldung\":null}\n");
 }
 
 TEST(QuotivaCli, OtherNotationsWithTheWholePeriod)
@@ -100,10 +144,63 @@ TEST(QuotivaCli, OtherNotationsWithTheWholePeriod)
     EXPECT_EQ(Starte({"--schreibweise=latex", "1/6"}).aus, "0{,}1\\overline{6}\n");
     EXPECT_EQ(Starte({"--schreibweise=ueberstrich", "1/3"}).aus, "0,3\xCC\x85\n");
     EXPECT_EQ(Starte({"--punkt", "1/6"}).aus, "0.1p6\n");
-    const Lauf lang = Starte({"--schreibweise", "p", "1/2000003"});
-    EXPECT_EQ(lang.status, 1);
-    EXPECT_EQ(lang.aus, "");
-    EXPECT_NE(lang.fehler.find("Periode länger als 1000000 Stellen"), std::string::npos);
+    // Beyond the million digits of the window's copies, whole.
+    const Lauf lang = Starte({"--schreibweise", "klammern", "--laengen", "1/2000003"});
+    EXPECT_EQ(lang.status, 0);
+    const std::string laengen = ")\t0\t1000001\t1000005\n";
+    EXPECT_EQ(lang.aus.substr(0, 12), "0,(000000499");
+    EXPECT_EQ(lang.aus.substr(lang.aus.size() - laengen.size()), laengen);
+}
+
+// Decimals are read exactly, whatever the length of their groups, or as
+// rounded or cut digits when asked; the lengths apply to them too.
+TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
+{
+    const Lauf l = Starte({"--laengen", "0,p0434782608695652173913", "0,142857", "-9223372036854775808"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "1/23\t0\t22\t25\n142857/1000000\t6\t0\t8\n-9223372036854775808/1\t0\t0\t20\n");
+    const Lauf gerundet = Starte({"--gerundet", "0,142857", "71,47058824", "0,1p6", "0,1", "1/7"});
+    EXPECT_EQ(gerundet.status, 0);
+    EXPECT_EQ(gerundet.aus, "1/7\n1215/17\n1/6\n1/7\n0,p142857\n");
+    EXPECT_EQ(Starte({"--abgeschnitten", "0,1", "-0,333"}).aus, "1/6\n-1/3\n");
+    const Lauf json = Starte({"--json", "--abgeschnitten", "--punkt", "0,1"});
+    EXPECT_NE(json.aus.find("\"lesart\":\"abgeschnitten\",\"bruch\":\"1/6\""), std::string::npos) << json.aus;
+    EXPECT_NE(json.aus.find("\"suche\":\"0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 "
+                            "(genau 0.1p6)\""),
+              std::string::npos)
+        << json.aus;
+    const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
+    EXPECT_EQ(ueber.status, 1);
+    EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
+    EXPECT_EQ(Starte({"--gerundet", "--abgeschnitten", "0,1"}).status, 2);
+}
+
+// What is printed for a fraction reads back into it, through the program.
+TEST(QuotivaCli, WhatItPrintsReadsBack)
+{
+    std::string brueche;
+    for (std::int64_t n = 1; n <= 3000; n += 7) {
+        brueche += std::to_string(n * 7919 % 100003 - 50000) + "/" + std::to_string(n) + "\n";
+    }
+    brueche += "1/4611686018427387904\n-9223372036854775808/7\n9223372036854775807/1240082341\n";
+    for (const char* form : {"p", "klammern", "ueberstrich", "latex"}) {
+        for (const bool punkt : {false, true}) {
+            SCOPED_TRACE(std::string(form) + (punkt ? " with point" : ""));
+            const Lauf hin = punkt ? Starte({"--schreibweise", form, "--punkt"}, brueche)
+                                   : Starte({"--schreibweise", form}, brueche);
+            ASSERT_EQ(hin.status, 0) << hin.fehler;
+            const Lauf zurueck = Starte({}, hin.aus);
+            ASSERT_EQ(zurueck.status, 0) << zurueck.fehler.substr(0, 300);
+            // The fractions in lowest terms, as the program writes them back.
+            const Lauf gekuerzt = Starte({"--json"}, brueche);
+            std::string erwartet;
+            for (std::size_t von = 0; (von = gekuerzt.aus.find("\"bruch\":\"", von)) != std::string::npos;) {
+                von += 9;
+                erwartet += gekuerzt.aus.substr(von, gekuerzt.aus.find('"', von) - von) + "\n";
+            }
+            EXPECT_EQ(zurueck.aus, erwartet);
+        }
+    }
 }
 
 TEST(QuotivaCli, ExplainsOnRequest)
@@ -125,13 +222,16 @@ TEST(QuotivaCli, HelpVersionAndUsageErrors)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.aus, "quotiva-cli 1.0\n");
     for (const auto& falsch : {Starte({"--bogus", "1/7"}), Starte({"--schreibweise", "roemisch", "1/7"}),
-                               Starte({"--schreibweise"})}) {
+                               Starte({"--schreibweise"}), Starte({"-v"}), Starte({"-x", "1/7"}),
+                               Starte({"1/7", "-json"})}) {
         EXPECT_EQ(falsch.status, 2);
         EXPECT_EQ(falsch.aus, "");
         EXPECT_NE(falsch.fehler.find("Mehr mit: quotiva-cli --help"), std::string::npos);
     }
-    // After "--" everything is an input.
+    // After "--" everything is an input; a "-" before a digit, a decimal
+    // sign or a base prefix starts a negative input.
     EXPECT_EQ(Starte({"--", "--json"}).status, 1);
+    EXPECT_EQ(Starte({"-1/2", "-,5", "-$FF/3", "-0.5"}).aus, "-0,5\n-1/2\n-85\n-1/2\n");
 }
 
 TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
@@ -148,7 +248,7 @@ TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
               "quotiva-cli: Zeile 1: Fehler im Zähler an Position 256\n"
               "quotiva-cli: Zeile 3: Fehler im Zähler an Position 2\n"
               "quotiva-cli: Zeile 4: Fehler im Zähler an Position 1\n"
-              "quotiva-cli: Zeile 5: Periode zu lang\n");
+              "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
 }
 
 TEST(QuotivaCli, AMillionLinesInOrder)
@@ -168,6 +268,59 @@ TEST(QuotivaCli, AMillionLinesInOrder)
     EXPECT_EQ(zeilen, 1000000u);
     EXPECT_EQ(l.aus.substr(0, 17), "0,125\n0,25\n0,375\n");
     EXPECT_EQ(l.aus.substr(l.aus.size() - 7), "125000\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A shell command's exit status and standard error.
+Lauf Shell(const std::string& befehl)
+{
+    const std::string fehler = std::filesystem::temp_directory_path() /
+                               ("quotiva-cli-shell-" + std::to_string(::getpid()));
+    const int roh = std::system(("( " + befehl + " ) 2> " + ShellWort(fehler)).c_str());
+    Lauf l;
+    l.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+    l.fehler = Lies(fehler);
+    std::filesystem::remove(fehler);
+    return l;
+}
+
+const std::string Cli = ShellWort(QUOTIVA_CLI);
+
+TEST(QuotivaCli, FailedWritesAndReadsAreFailures)
+{
+    for (const std::string& befehl : {Cli + " 1/7 > /dev/full", Cli + " --help > /dev/full",
+                                      Cli + " --json 1/7 > /dev/full"}) {
+        SCOPED_TRACE(befehl);
+        const Lauf l = Shell(befehl);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, "quotiva-cli: Schreibfehler auf der Standardausgabe: kein Platz mehr auf dem "
+                            "Datenträger\n");
+    }
+    const Lauf ordner = Shell(Cli + " < / > /dev/null");
+    EXPECT_EQ(ordner.status, 1);
+    EXPECT_EQ(ordner.fehler, "quotiva-cli: Lesefehler auf der Standardeingabe: ist ein Ordner\n");
+    const Lauf zu = Shell(Cli + " <&- > /dev/null");
+    EXPECT_EQ(zu.status, 1);
+    EXPECT_EQ(zu.fehler, "quotiva-cli: Lesefehler auf der Standardeingabe: nicht geöffnet\n");
+}
+
+// With SIGPIPE ignored, a reader that has gone ends the program at the next
+// write it notices, instead of converting the rest for nobody.
+TEST(QuotivaCli, AReaderThatHasGoneEndsTheProgram)
+{
+    const Lauf l = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | " + Cli +
+                         "; echo $? > /dev/stderr | head -c 1 > /dev/null");
+    const Lauf pipe = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | { " + Cli +
+                            "; echo \"status $?\" >&2; } | head -c 1 > /dev/null");
+    EXPECT_NE(pipe.fehler.find("quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
+                               "Verbindung beendet\n"),
+              std::string::npos)
+        << pipe.fehler;
+    EXPECT_NE(pipe.fehler.find("status 1"), std::string::npos) << pipe.fehler;
+    static_cast<void>(l);
 }
 
 }  // namespace

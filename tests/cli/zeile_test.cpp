@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "cli/ausgabe.h"
 #include "cli/wandlung.h"
 #include "core/quotiva.h"
 #include "tests/core/referenz.h"
@@ -54,19 +55,46 @@ TEST(Zeile, ReadsEveryIntegerSyntaxOfTheFields)
         const auto n = static_cast<std::int64_t>(zufall() % 100000) + 1;
         const std::string zeile = Schreibe(z, zufall) + "/" + Schreibe(n, zufall);
         SCOPED_TRACE(zeile);
-        const cli::TErgebnis e = cli::Wandle(zeile, o);
-        ASSERT_TRUE(e.Umgewandelt) << e.Meldung.value_or("");
-        EXPECT_EQ(e.Bruch, (TBruch{z, n}));
-        const TDeziErgebnis d = BruchZuDeziErgebnis(TBruch{z, n});
-        EXPECT_EQ(e.Notation, d.Notation);
-        EXPECT_EQ(e.Vorperiode, d.Vorperiode);
-        EXPECT_EQ(e.Periode, d.Periode);
-        // And the notation reads back where it fits in 64 bits.
-        if (referenz::GruppenPassen(referenz::Zerlege(d.Notation)) && !(Kuerzen(TBruch{z, n}) == TBruch{Min, 1})) {
-            const cli::TErgebnis zurueck = cli::Wandle(d.Notation, o);
-            ASSERT_TRUE(zurueck.Umgewandelt) << d.Notation;
-            EXPECT_EQ(zurueck.Bruch, Kuerzen(TBruch{z, n}));
+        const cli::TErgebnis e = cli::Wandle(cli::OhneRand(zeile), o);
+        ASSERT_TRUE(e.Umgewandelt()) << e.Meldung.value_or("");
+        EXPECT_EQ(e.Analyse->Gekuerzt, Kuerzen(TBruch{z, n}));
+        const TPeriodenAnalyse a = AnalysiereBruch(TBruch{z, n});
+        EXPECT_EQ(e.Analyse->Vorperiode, a.Vorperiode);
+        EXPECT_EQ(e.Analyse->Periode, a.Periode);
+    }
+}
+
+// Everything printed for a fraction, in every form and with either decimal
+// sign, is its exact notation and reads back into that fraction.
+TEST(Zeile, WhatIsPrintedForAFractionReadsBack)
+{
+    std::mt19937_64 zufall(1919);
+    for (int i = 0; i < 20000; ++i) {
+        auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
+        auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63)) | 1;
+        if (i % 4 == 0) {
+            n = static_cast<std::int64_t>(zufall() % 5000) + 1;
         }
+        if (i % 3 == 0) {
+            z = -z;
+        }
+        if (AnalysiereBruch(TBruch{z, n}).Periode > 5000) {
+            continue;
+        }
+        cli::TOptionen o;
+        o.Schreibweise = static_cast<TSchreibweise>(i % 4);
+        o.Punkt = zufall() % 2 == 0;
+        o.Laengen = true;
+        const std::string eingabe = std::to_string(z) + "/" + std::to_string(n);
+        SCOPED_TRACE(eingabe);
+        const std::string text = cli::AlsText(cli::Wandle(eingabe, o), o);
+        const std::string notation = text.substr(0, text.find('\t'));
+        ASSERT_EQ(notation, InSchreibweise(TBruch{z, n}, o.Schreibweise, o.Dezimalzeichen()));
+        // The printed length is the notation's.
+        EXPECT_EQ(text.substr(text.rfind('\t') + 1), std::to_string(notation.size()) + "\n");
+        const cli::TErgebnis zurueck = cli::Wandle(notation, o);
+        ASSERT_TRUE(zurueck.Umgewandelt()) << notation << ": " << zurueck.Meldung.value_or("");
+        EXPECT_EQ(zurueck.Analyse->Gekuerzt, Kuerzen(TBruch{z, n}));
     }
 }
 
@@ -82,13 +110,13 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesOnlyItsMessage)
         for (std::uint64_t k = zufall() % 30; k > 0; --k) {
             zeile += zeichen[zufall() % zeichen.size()];
         }
-        const cli::TErgebnis e = cli::Wandle(zeile, o);
-        if (!e.Umgewandelt) {
+        const cli::TErgebnis e = cli::Wandle(cli::OhneRand(zeile), o);
+        if (!e.Umgewandelt()) {
             EXPECT_TRUE(e.Meldung.has_value()) << zeile;
-            EXPECT_FALSE(e.Notation.has_value()) << zeile;
-            EXPECT_FALSE(e.Approximation.has_value()) << zeile;
+            EXPECT_EQ(cli::AlsText(e, o), "") << zeile;
         } else {
-            EXPECT_TRUE(e.Bruch.has_value()) << zeile;
+            EXPECT_TRUE(e.Analyse.has_value()) << zeile;
+            EXPECT_NE(cli::AlsText(e, o), "") << zeile;
         }
     }
 }
