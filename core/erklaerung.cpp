@@ -35,9 +35,19 @@ std::string Potenz(std::uint64_t basis, std::uint64_t exponent)
     return Zahl(basis) + (exponent == 1 ? "" : Hochgestellt(exponent));
 }
 
+// A count in German digit groups: 1.000.001.
+std::string Gruppiert(std::uint64_t w)
+{
+    std::string ziffern = std::to_string(w);
+    for (std::size_t i = ziffern.size(); i > 3; i -= 3) {
+        ziffern.insert(i - 3, 1, '.');
+    }
+    return ziffern;
+}
+
 std::string Stellen(std::uint64_t anzahl)
 {
-    return Zahl(anzahl) + (anzahl == 1 ? " Stelle" : " Stellen");
+    return Gruppiert(anzahl) + (anzahl == 1 ? " Stelle" : " Stellen");
 }
 
 // n = 2^a · 5^b · p1^e1 · ...; "1" for 1.
@@ -161,7 +171,8 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
     zeilen.push_back({"Vorperiode", vorperiode});
 
     if (a.Rest == 1) {
-        zeilen.push_back({"Rest", "1 – der Nenner hat nur die Faktoren 2 und 5"});
+        zeilen.push_back({"Rest", a.Gekuerzt.Nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
+                                                        : "1 – der Nenner hat nur die Faktoren 2 und 5"});
         zeilen.push_back({"Periode", vp == 0 ? "keine – der Bruch ist eine ganze Zahl"
                                              : "keine – die Entwicklung bricht nach der Vorperiode ab"});
     } else {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view Ueberstrich = "\xCC\x85";  // U+0305 COMBINING OVERLINE
 constexpr std::string_view Makron = "\xCC\x84";       // U+0304 COMBINING MACRON
+constexpr std::string_view MinusZeichen = "\xE2\x88\x92";  // U+2212 MINUS SIGN
 
 bool IstZiffer(char c)
 {
@@ -62,6 +63,14 @@ public:
         return ziffern;
     }
 
+    // Blanks, which LaTeX ignores between a command and its argument.
+    void NimmLeer()
+    {
+        while (!rest_.empty() && rest_[0] == ' ') {
+            rest_.remove_prefix(1);
+        }
+    }
+
     std::string_view Rest() const { return rest_; }
 
 private:
@@ -96,7 +105,11 @@ std::optional<std::string> Periode(Leser& leser)
     if (leser.Nimm("(")) {
         return ZiffernBisEnde(leser, ")");
     }
-    if (leser.Nimm("\\overline") || leser.Nimm("\\bar")) {
+    Leser latex = leser;
+    latex.NimmLeer();
+    if (latex.Nimm("\\overline") || latex.Nimm("\\bar")) {
+        leser = latex;
+        leser.NimmLeer();
         if (leser.Nimm("{")) {
             return ZiffernBisEnde(leser, "}");
         }
@@ -211,17 +224,38 @@ std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char
     return laenge;
 }
 
+namespace {
+
+// The text inside one surrounding pair of math delimiters, or the text.
+std::string_view OhneMathe(std::string_view text)
+{
+    constexpr std::pair<std::string_view, std::string_view> paare[] = {{"$", "$"}, {"\\(", "\\)"}, {"\\[", "\\]"}};
+    for (const auto& [auf, zu] : paare) {
+        if (text.size() >= auf.size() + zu.size() && text.substr(0, auf.size()) == auf &&
+            text.substr(text.size() - zu.size()) == zu) {
+            return OhneRand(text.substr(auf.size(), text.size() - auf.size() - zu.size()));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> AusSchreibweise(std::string_view text)
 {
-    text = OhneRand(text);
-    if (text.size() >= 2 && text.front() == '$' && text.back() == '$') {
-        text = OhneRand(text.substr(1, text.size() - 2));
+    // One line as copied from a file, its line break with it.
+    if (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
     }
+    text = OhneMathe(OhneRand(text));
     Leser leser(text);
-    const bool minus = leser.Nimm("-");
+    const bool minus = leser.Nimm("-") || leser.Nimm(MinusZeichen);
     const std::string_view ganz = leser.Ziffern();
     if (leser.Ende()) {
-        return ganz.empty() ? std::nullopt : std::optional<std::string>(text);
+        return ganz.empty() ? std::nullopt : std::optional<std::string>((minus ? "-" : "") + std::string(ganz));
     }
     if (!leser.Nimm(",") && !leser.Nimm(".") && !leser.Nimm("{,}")) {
         return std::nullopt;

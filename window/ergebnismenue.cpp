@@ -10,12 +10,14 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "core/entwicklung.h"
 #include "core/intzutext.h"
 #include "core/periodenanalyse.h"
 #include "core/schreibweise.h"
+#include "core/systemfehler.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
 #include "window/kontextmenue.h"
@@ -44,6 +46,20 @@ const std::array<TForm, 8> Formen = {{
 QString Bruchtext(TBruch b)
 {
     return QString::fromStdString(IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner));
+}
+
+// Why a save failed, in German: from the system's error number where the
+// failing call left one, else from the kind of error Qt recorded.
+QString Grund(const QFileDevice& datei, int systemfehler)
+{
+    if (systemfehler == 0) {
+        switch (datei.error()) {
+        case QFileDevice::ResourceError: systemfehler = ENOSPC; break;
+        case QFileDevice::PermissionsError: systemfehler = EACCES; break;
+        default: return datei.errorString();
+        }
+    }
+    return QString::fromStdString(Systemfehler(systemfehler));
 }
 
 }  // namespace
@@ -108,8 +124,9 @@ void TErgebnisMenue::Speichere(TBruch bruch)
         // Written beside the target and renamed at the end: a cancelled or
         // failed save leaves no partial file and an existing one untouched.
         QSaveFile datei(name);
+        errno = 0;
         if (!datei.open(QIODevice::WriteOnly)) {
-            ZeigeMeldungsbox(fenstertext::SpeichernFehlgeschlagen.arg(name, datei.errorString()));
+            ZeigeMeldungsbox(fenstertext::SpeichernFehlgeschlagen.arg(name, Grund(datei, errno)));
             return;
         }
         QProgressDialog fortschritt(fenstertext::SpeichernLaeuft, fenstertext::Abbrechen, 0, 1000, fenster_);
@@ -117,12 +134,15 @@ void TErgebnisMenue::Speichere(TBruch bruch)
         fortschritt.setMinimumDuration(FortschrittNachMs);
         fortschritt.setValue(0);
         bool schreibfehler = false;
+        int systemfehler = 0;
         const bool fertig = SchreibeEntwicklung(
             bruch,
             [&](std::string_view stueck) {
                 if (!schreibfehler) {
+                    errno = 0;
                     schreibfehler = datei.write(stueck.data(), static_cast<qint64>(stueck.size())) !=
                                     static_cast<qint64>(stueck.size());
+                    systemfehler = errno;
                 }
             },
             [&](std::uint64_t geschrieben, std::uint64_t gesamt) {
@@ -130,10 +150,14 @@ void TErgebnisMenue::Speichere(TBruch bruch)
                 return !schreibfehler && !fortschritt.wasCanceled();
             });
         fortschritt.reset();
-        if (fertig && !schreibfehler && datei.write("\n", 1) == 1 && datei.commit()) {
-            return;
+        if (fertig && !schreibfehler) {
+            errno = 0;
+            if (datei.write("\n", 1) == 1 && datei.commit()) {
+                return;
+            }
+            systemfehler = errno;
         }
-        const QString grund = datei.errorString();
+        const QString grund = Grund(datei, systemfehler);
         datei.cancelWriting();
         if (!fertig && !schreibfehler) {
             return;  // cancelled by the user
@@ -148,6 +172,11 @@ void TErgebnisMenue::FuegeEin()
         AusSchreibweise(QApplication::clipboard()->text().toStdString());
     if (!notation) {
         ZeigeMeldungsbox(fenstertext::KeineBekannteSchreibweise);
+        return;
+    }
+    // Never cut silently: a cut notation is another number.
+    if (notation->size() > static_cast<std::size_t>(dezDarst_->maxLength())) {
+        ZeigeMeldungsbox(fenstertext::ZuLangFuerDasFeld.arg(notation->size()).arg(dezDarst_->maxLength()));
         return;
     }
     // As the user's own paste: replaces the text as one edit and selects the

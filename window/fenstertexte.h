@@ -39,6 +39,8 @@ inline const QString SpeichernFilter = QStringLiteral("Textdateien (*.txt);;Alle
 inline const QString SpeichernLaeuft = QStringLiteral("Die ganze Entwicklung wird gespeichert …");
 inline const QString Abbrechen = QStringLiteral("Abbrechen");
 inline const QString SpeichernFehlgeschlagen = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2");
+inline const QString ZuLangFuerDasFeld =
+    QStringLiteral("Die Dezimalzahl in der Zwischenablage hat %1 Zeichen, das Feld fasst höchstens %2.");
 inline const QString KeineBekannteSchreibweise =
     QStringLiteral("Die Zwischenablage enthält keine Dezimalzahl in einer bekannten Schreibweise.");
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "window/eingabewerte.h"
 #include "window/ergebnismenue.h"
 #include "window/erklaerungsfenster.h"
+#include "window/erklaerungsplatz.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
 #include "window/haken.h"
@@ -362,11 +364,27 @@ void TForm1::MerkeBruch(TBruch bruch)
     }
 }
 
+void TForm1::StartwerteUebernehmen()
+{
+    // Read without touching the values the command writes.
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 0;
+    std::int32_t position = 0;
+    if (TextZuInt64(Utf8(ui->EditZaehler), zaehler, position) && TextZuInt64(Utf8(ui->EditNenner), nenner, position) &&
+        nenner != 0) {
+        MerkeBruch(TBruch{zaehler, nenner});
+    }
+}
+
 void TForm1::ErklaerungZeigen()
 {
     MitFehleranzeige([this] {
         if (erklaerung_ == nullptr) {
             erklaerung_ = new TErklaerungsfenster(this);
+            // Beside the main window, once: a place the user chose stays.
+            const QSize rahmen = frameGeometry().size() - size();
+            erklaerung_->move(
+                ErklaerungsPlatz(frameGeometry(), erklaerung_->size() + rahmen, screen()->availableGeometry()));
         }
         erklaerung_->Erklaere(letzterBruch_, suche_);
         erklaerung_->show();

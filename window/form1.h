@@ -58,6 +58,10 @@ public:
     // or the decimal field's context menu).
     void ErklaerungZeigen();
 
+    // The fraction the window shows at start counts as the last computed one
+    // (the program calls this once its window is built).
+    void StartwerteUebernehmen();
+
     // Beside the design: the simplest fraction that the digits `text` stand
     // for (EinfachsterBruch), written into numerator and denominator and
     // computed as after Enter, with the search told first in the

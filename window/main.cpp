@@ -3,6 +3,7 @@
 #include "window/form1.h"
 #include "window/meldungsbox.h"
 #include "window/programmsymbol.h"
+#include "window/uebersetzung.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,8 +15,10 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTIVA_APP_ID));
     quotiva::InstalliereMeldungsbox();
+    quotiva::InstalliereQtUebersetzung();
 
     quotiva::TForm1 Form1;
+    Form1.StartwerteUebernehmen();
     Form1.show();
     return QApplication::exec();
 }

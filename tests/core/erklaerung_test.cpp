@@ -39,7 +39,7 @@ TEST(ErklaereBruch, ExplainsOneTwentyEighth)
 TEST(ErklaereBruch, GivesLengthsWhereTheWindowStops)
 {
     const auto lang = ErklaereBruch(TBruch{1, 2000003});
-    EXPECT_EQ(Zeile(lang, "Periode").rfind("1000001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster "
+    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster "
                                            "bestimmt. ",
                                            0),
               0u);
@@ -61,7 +61,32 @@ TEST(ErklaereBruch, TerminatingAndWholeNumbers)
     EXPECT_EQ(Zeile(sieben, "Bruch"), "14/2 = 7/1 gekürzt");
     EXPECT_EQ(Zeile(sieben, "Periode"), "keine – der Bruch ist eine ganze Zahl");
     EXPECT_EQ(Zeile(sieben, "Ziffern"), "7");
+    EXPECT_EQ(Zeile(sieben, "Rest"), "1 – der Nenner ist 1: eine ganze Zahl");
+    EXPECT_EQ(Zeile(achtel, "Rest"), "1 – der Nenner hat nur die Faktoren 2 und 5");
     EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 13}), "Nenner"), "13, eine Primzahl");
+}
+
+// Counts of digits in German digit groups, as the window's limits are written.
+TEST(ErklaereBruch, CountsDigitsInGermanGroups)
+{
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 9223372036854775783}), "Periode").substr(0, 33),
+              "9.223.372.036.854.775.782 Stellen");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 1240082341}), "Periode").substr(0, 17), "1.000.000 Stellen");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 2017}), "Periode").substr(0, 11), "2.016 Stell");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 7}), "Periode").substr(0, 9), "6 Stellen");
+}
+
+TEST(ErklaereSuche, SaysWhatWasSearched)
+{
+    EXPECT_EQ(ErklaereSuche("0,142857", TLesart::Gerundet, TBruch{1, 7}).Text,
+              "0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)");
+    EXPECT_EQ(ErklaereSuche("-0,1", TLesart::Abgeschnitten, TBruch{-1, 6}).Text,
+              "-0,1 abgeschnitten: einfachster Bruch zwischen -0,2 und -0,1 ist -1/6 (genau -0,1p6)");
+    EXPECT_EQ(ErklaereSuche("0,1p6", TLesart::Gerundet, TBruch{1, 6}).Text, "0,1p6: mit Periode genau 1/6");
+    // A long exact notation is cut after 60 digits.
+    const std::string lang = ErklaereSuche("0,0000004999", TLesart::Abgeschnitten, TBruch{1, 2000003}).Text;
+    EXPECT_EQ(lang.substr(lang.size() - 4), "…)");
+    EXPECT_NE(lang.find("(genau 0,p" + referenz::Nachkomma(1, 2000003, 60) + "…)"), std::string::npos) << lang;
 }
 
 // Its digits are those of the window wherever the window writes them all.

@@ -123,6 +123,17 @@ TEST(AusSchreibweise, ReadsEveryForm)
         {"7", "7"},
         {"-007", "-007"},
         {"12,00(0)", "12,00p0"},
+        // A line from a saved file, the minus sign of typeset text, blanks
+        // LaTeX ignores, and the other math delimiters.
+        {"0,1p6\n", "0,1p6"},
+        {"-3,p142857\r\n", "-3,p142857"},
+        {"\xE2\x88\x92" "3,(142857)", "-3,p142857"},
+        {"\xE2\x88\x92" "7", "-7"},
+        {"0,1 \\overline{6}", "0,1p6"},
+        {"0.1\\overline 6", "0,1p6"},
+        {"0,1 \\bar {6}", "0,1p6"},
+        {"\\(0.\\overline{3}\\)", "0,p3"},
+        {"\\[ -0{,}1\\overline{6} \\]", "-0,1p6"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(AusSchreibweise(f.text), std::optional<std::string>(f.notation)) << f.text;
@@ -136,7 +147,7 @@ TEST(AusSchreibweise, RefusesEverythingElse)
                                   "0,5,5", "0.5.5",      "0,5p",        "0,p",         "0,()",    "$0,5",
                                   "0,1p6p", "0,1(6)(6)", "0,\\overline{12", "0,\\overline12", "$0x1F$", "1 000",
                                   "0,1" + O + "6", "0," + O, "0,1p" + O, "abc", "0,1P6", "--1", "1-",
-                                  "0,1\\overline{6}x", "0,1\\overline 6", "$$", "0,1(6) "  + std::string("x")};
+                                  "0,1\\overline{6}x", "0,1\\overline 66", "$$", "0,1p6\n\n", "\\(0,5", "0,5\\)", "0,1(6) "  + std::string("x")};
     for (const std::string& f : faelle) {
         EXPECT_EQ(AusSchreibweise(f), std::nullopt) << f;
     }

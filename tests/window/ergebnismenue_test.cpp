@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "core/quotiva.h"
 #include "form1fixture.h"
 #include "qstringdruck.h"
@@ -258,6 +262,93 @@ TEST_F(ErgebnisMenueTest, PastesANotationOfAnotherForm)
     ASSERT_EQ(antworter.boxen.size(), 1);
     EXPECT_EQ(antworter.boxen[0].text, "Die Zwischenablage enthält keine Dezimalzahl in einer bekannten Schreibweise.");
     EXPECT_EQ(dezDarst()->text(), "0,1p6");
+}
+
+// What people paste: a line from a saved file, typeset minus signs, LaTeX
+// with blanks and other math delimiters.
+TEST_F(ErgebnisMenueTest, PastesWhatPeopleCopy)
+{
+    struct Fall {
+        QString zwischenablage;
+        QString feld;
+    };
+    const Fall faelle[] = {
+        {"0,1p6\n", "0,1p6"},
+        {"0,1p6\r\n", "0,1p6"},
+        {QString::fromUtf8("\xE2\x88\x92" "22,(142857)"), "-22,p142857"},
+        {"0,1 \\overline{6}", "0,1p6"},
+        {"0.1\\overline 6", "0,1p6"},
+        {"\\(0.\\overline{3}\\)", "0,p3"},
+        {"\\[0{,}1\\overline{6}\\]", "0,1p6"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zwischenablage.toStdString());
+        QApplication::clipboard()->setText(f.zwischenablage);
+        Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
+        EXPECT_EQ(dezDarst()->text(), f.feld);
+        offen->close();
+    }
+    // A line of a saved file, pasted back, computes its fraction.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("1_7.txt");
+    ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
+    BerechneAktiv("1", "7");
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QApplication::clipboard()->setText(QString::fromUtf8(datei.readAll()));
+    Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
+    EXPECT_EQ(dezDarst()->text(), "0,p142857");
+    Enter();
+    EXPECT_EQ(zaehler()->text(), "1");
+    EXPECT_EQ(nenner()->text(), "7");
+}
+
+// A notation longer than the field holds is not cut into another number.
+TEST_F(ErgebnisMenueTest, ATooLongPasteSaysSo)
+{
+    const QString lang = "0,p" + QString(40000, QLatin1Char('3'));
+    QApplication::clipboard()->setText(lang);
+    const QString vorher = dezDarst()->text();
+    BoxBeantworter antworter;
+    Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
+    ASSERT_EQ(antworter.boxen.size(), 1);
+    EXPECT_EQ(antworter.boxen[0].text,
+              "Die Dezimalzahl in der Zwischenablage hat 40003 Zeichen, das Feld fasst höchstens 32767.");
+    EXPECT_EQ(dezDarst()->text(), vorher);
+}
+
+// A failed save names its cause in German, from the system's error.
+TEST_F(ErgebnisMenueTest, AFailedSaveSaysWhyInGerman)
+{
+    QTemporaryDir ordner;
+    BerechneAktiv("1", "1240082341");
+    ergebnisMenue()->Dateiwahl = [&](const QString&) { return ordner.filePath("fehlt/entwicklung.txt"); };
+    {
+        BoxBeantworter antworter;
+        Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+        ASSERT_EQ(antworter.boxen.size(), 1);
+        EXPECT_TRUE(antworter.boxen[0].text.endsWith(": Ordner fehlt")) << antworter.boxen[0].text.toStdString();
+    }
+    // A file the system lets grow to 64 KiB only fails while it is written.
+    const QString pfad = ordner.filePath("gross.txt");
+    ergebnisMenue()->Dateiwahl = [&](const QString&) { return pfad; };
+    struct rlimit vorher {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit klein = vorher;
+    klein.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    BoxBeantworter antworter;
+    offen->close();
+    Eintrag(Menue(), "Ganze Entwicklung")->trigger();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alterHandler);
+    ASSERT_EQ(antworter.boxen.size(), 1);
+    EXPECT_EQ(antworter.boxen[0].text,
+              "Die Datei " + pfad + " konnte nicht gespeichert werden: die Datei wird zu groß");
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ErklaerungTest, FollowsEachNewComputationInBothDirections)
 
     BerechneAktiv("1", "2000003");
     EXPECT_TRUE(fenster()->Text().contains(
-        "Periode: 1000001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt"));
+        "Periode: 1.000.001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt"));
     EXPECT_TRUE(fenster()->Text().contains("Erste 2000 Nachkommastellen: " + dezDarst()->text()));
 
     BerechneAktiv("1", "1000000000000000001");
