@@ -40,14 +40,15 @@ int main(int argc, char* argv[])
     const int laeufe = argc > 2 ? std::atoi(argv[2]) : 3;
     const auto datei = std::filesystem::temp_directory_path() / "quotiva-cli-vergleich.txt";
 
-    // Numerators and denominators from 1 to 10^6: periods up to the window's
-    // 2000 digits, as users meet them.
+    // Numerators from 1 to 10^6, denominators from 1 to 10^4: every period
+    // is written whole, so the denominators keep the output at a few
+    // gigabytes a run (periods below 10^4 digits).
     std::vector<std::string> eingaben;
     {
         std::mt19937_64 zufall(1);
         std::ofstream aus(datei);
         for (long i = 0; i < zeilen; ++i) {
-            eingaben.push_back(std::to_string(zufall() % 1000000 + 1) + "/" + std::to_string(zufall() % 1000000 + 1));
+            eingaben.push_back(std::to_string(zufall() % 1000000 + 1) + "/" + std::to_string(zufall() % 10000 + 1));
             aus << eingaben.back() << '\n';
         }
     }
