@@ -122,6 +122,23 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
     return zeilen;
 }
 
+// The written division of a fraction as typed (its first 1000 steps), or the
+// equation method for a decimal.
+constexpr std::size_t MaxRechenwegSchritte = 1000;
+
+std::vector<std::string> Rechenweg(const TErgebnis& e)
+{
+    try {
+        if (e.AusBruch) {
+            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte);
+        }
+        return Gleichungsmethode(*e.Notation);
+    } catch (const Exception& fehler) {
+        return {std::string(e.AusBruch ? "Keine schriftliche Division: " : "Keine Gleichungsmethode: ") +
+                fehler.what()};
+    }
+}
+
 std::string_view Lesartname(const TErgebnis& e)
 {
     if (!e.Lesart) {
@@ -155,6 +172,11 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
     if (o.Erklaerung) {
         for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
             zeile += '\t' + z.Titel + ": " + z.Text + '\n';
+        }
+    }
+    if (o.Rechenweg) {
+        for (const std::string& z : Rechenweg(e)) {
+            zeile += '\t' + z + '\n';
         }
     }
     aus(zeile);
@@ -197,6 +219,20 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
             bool erste = true;
             for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
                 j += (erste ? "" : ",") + JsonText(z.Titel + ": " + z.Text);
+                erste = false;
+            }
+            j += ']';
+        } else {
+            j += "null";
+        }
+    }
+    if (o.Rechenweg) {
+        j += ",\"rechenweg\":";
+        if (a != nullptr && e.Umgewandelt()) {
+            j += '[';
+            bool erste = true;
+            for (const std::string& z : Rechenweg(e)) {
+                j += (erste ? "" : ",") + JsonText(z);
                 erste = false;
             }
             j += ']';

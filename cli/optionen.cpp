@@ -12,6 +12,7 @@ bool TOptionen::*Schalter(std::string_view option)
     const std::pair<std::string_view, bool TOptionen::*> schalter[] = {
         {"--laengen", &TOptionen::Laengen}, {"--approx", &TOptionen::Approx},
         {"--json", &TOptionen::Json},       {"--erklaerung", &TOptionen::Erklaerung},
+        {"--rechenweg", &TOptionen::Rechenweg},
         {"--punkt", &TOptionen::Punkt},     {"--help", &TOptionen::Hilfe},
         {"--version", &TOptionen::Version},
     };
@@ -127,6 +128,9 @@ std::string Hilfetext()
            "      --schreibweise FORM  p, klammern, ueberstrich oder latex\n"
            "      --punkt              Dezimalpunkt statt Komma, überall\n"
            "      --erklaerung         warum die Periode so lang ist\n"
+           "      --rechenweg          der Rechenweg wie in der Schule: die schriftliche\n"
+           "                           Division eines Bruchs, die Gleichungsmethode einer\n"
+           "                           Dezimalzahl\n"
            "  -h, --help               diese Hilfe\n"
            "      --version            die Version\n"
            "\n"

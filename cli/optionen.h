@@ -16,6 +16,7 @@ struct TOptionen {
     bool Approx = false;      // --approx: the 50-digit approximation
     bool Json = false;        // --json: one JSON object per input
     bool Erklaerung = false;  // --erklaerung: why the period is what it is
+    bool Rechenweg = false;   // --rechenweg: the written division or the equation method
     TSchreibweise Schreibweise = TSchreibweise::P;  // --schreibweise: the form only
     bool Punkt = false;       // --punkt: the decimal sign only, wherever one is written
     std::optional<TLesart> Lesart;  // --gerundet, --abgeschnitten: how decimals are read

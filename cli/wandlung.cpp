@@ -44,7 +44,8 @@ void WandleBruch(std::string_view eingabe, std::size_t strich, TErgebnis& e)
         e.Meldung = Feldfehler("Nenner", nennerText, position);
         return;
     }
-    e.Analyse = AnalysiereBruch(InitBruch(zaehler, nenner));
+    e.Eingabe = InitBruch(zaehler, nenner);
+    e.Analyse = AnalysiereBruch(*e.Eingabe);
 }
 
 void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
@@ -53,6 +54,7 @@ void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
     // reader as it stands, which names the first character that does not belong.
     const std::optional<std::string> eigene = AusSchreibweise(eingabe);
     const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
+    e.Notation = std::string(text);
     if (o.Lesart) {
         const TBruch b = EinfachsterBruch(text, *o.Lesart);
         e.Lesart = o.Lesart;

@@ -18,6 +18,8 @@ struct TErgebnis {
     std::optional<TPeriodenAnalyse> Analyse;    // the fraction in lowest terms, its pre-period and period
     std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
     std::optional<TErklaerungsZeile> Suche;     // what that reading searched
+    std::optional<TBruch> Eingabe;              // a fraction as typed, not reduced
+    std::optional<std::string> Notation;        // a decimal in the program's own form
     std::optional<std::string> Meldung;         // why the input failed
 
     bool Umgewandelt() const { return !Meldung; }

@@ -62,6 +62,9 @@ std::string Rechtsbuendig(const std::string& text, std::size_t ende)
 
 std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte)
 {
+    if (checked::magnitude(b.Nenner) > MaxLesbarerNenner) {
+        return {"Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."};
+    }
     const TSchriftlicheDivision d = SchriftlicheDivision(b, maxSchritte);
     const std::string zaehler = std::to_string(checked::magnitude(b.Zaehler));
     const std::string nenner = std::to_string(checked::magnitude(b.Nenner));

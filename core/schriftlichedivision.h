@@ -43,8 +43,11 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte);
 // ladder below it, each brought-down remainder one column further right,
 // and a closing sentence: where the period begins ("Der Rest 1 kam schon
 // vor: ab hier wiederholt sich 142857."), that the division ends, or where
-// it was cut after `maxSchritte` steps. Raises what SchriftlicheDivision
-// raises.
+// it was cut after `maxSchritte` steps. A denominator of more than twelve
+// digits (above MaxLesbarerNenner) gets one sentence instead: such a
+// division is no longer readable. Raises what SchriftlicheDivision raises.
 std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte);
+
+inline constexpr std::uint64_t MaxLesbarerNenner = 999999999999;
 
 }  // namespace quotiva

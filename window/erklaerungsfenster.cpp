@@ -4,10 +4,43 @@
 #include <QVBoxLayout>
 
 #include "core/erklaerung.h"
+#include "core/exception.h"
+#include "core/gleichungsmethode.h"
+#include "core/schriftlichedivision.h"
 #include "window/fenstertexte.h"
 #include "window/programmname.h"
 
 namespace quotiva {
+namespace {
+
+QString Vorformatiert(const std::vector<std::string>& zeilen)
+{
+    QString text;
+    for (const std::string& zeile : zeilen) {
+        text += QString::fromStdString(zeile).toHtmlEscaped() + QLatin1Char('\n');
+    }
+    return QStringLiteral("<pre>") + text + QStringLiteral("</pre>");
+}
+
+// The way a pupil gets there: the equation method from a notation, else the
+// written division of the fraction as typed, if its numbers stay readable.
+QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
+{
+    QString html = QStringLiteral("<h3>") + fenstertext::Rechenweg + QStringLiteral("</h3>");
+    if (notation) {
+        return html + QStringLiteral("<p>") + fenstertext::Gleichungsmethode + QStringLiteral("</p>") +
+               Vorformatiert(Gleichungsmethode(*notation));
+    }
+    try {
+        return html + QStringLiteral("<p>") + fenstertext::SchriftlicheDivision + QStringLiteral("</p>") +
+               Vorformatiert(DivisionsBild(bruch, TErklaerungsfenster::MaxSchritte));
+    } catch (const Exception& fehler) {
+        return html + QStringLiteral("<p>") + (fenstertext::KeineSchriftlicheDivision + QString::fromUtf8(fehler.what())).toHtmlEscaped() +
+               QStringLiteral("</p>");
+    }
+}
+
+}  // namespace
 
 TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), text_(new QTextBrowser(this))
 {
@@ -25,7 +58,8 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), tex
     resize(680, 320);
 }
 
-void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg)
+void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg,
+                                   const std::optional<std::string>& notation)
 {
     if (!bruch) {
         text_->setPlainText(fenstertext::ErklaerungOhneBerechnung);
@@ -41,6 +75,7 @@ void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optio
                     .arg(QString::fromStdString(zeile.Titel).toHtmlEscaped(),
                          QString::fromStdString(zeile.Text).toHtmlEscaped());
     }
+    html += Rechenweg(*bruch, notation);
     text_->setHtml(html);
 }
 

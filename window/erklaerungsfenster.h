@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/bruch.h"
 #include "core/erklaerung.h"
@@ -21,8 +23,14 @@ public:
     explicit TErklaerungsfenster(QWidget* parent = nullptr);
 
     // Explains `bruch`, or says that nothing has been computed yet; a line
-    // `vorweg` (how the fraction was found) comes first.
-    void Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg = std::nullopt);
+    // `vorweg` (how the fraction was found) comes first. Below, the
+    // "Rechenweg" as a pupil writes it: the equation method for a fraction
+    // read from `notation`, else the written division of `bruch` as typed.
+    void Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg = std::nullopt,
+                  const std::optional<std::string>& notation = std::nullopt);
+
+    // Steps of the written division shown at most.
+    static constexpr std::size_t MaxSchritte = 60;
 
     // The text as shown, without formatting.
     QString Text() const;

@@ -18,6 +18,11 @@ inline const QString ErklaerungTitel = QStringLiteral("Erklärung – ");
 inline const QString ErklaerungOhneBerechnung =
     QStringLiteral("Noch nichts berechnet: die Erklärung folgt der ersten Umwandlung.");
 inline const QString ErklaerungMenue = QStringLiteral("Erklärung…");
+// Its second part: the way a pupil gets there.
+inline const QString Rechenweg = QStringLiteral("Rechenweg");
+inline const QString SchriftlicheDivision = QStringLiteral("Schriftliche Division:");
+inline const QString Gleichungsmethode = QStringLiteral("Gleichungsmethode:");
+inline const QString KeineSchriftlicheDivision = QStringLiteral("Keine schriftliche Division: ");
 
 // The decimal field's entries for other notations and the whole expansion.
 inline const QString KopierenAls = QStringLiteral("Kopieren als");

@@ -217,10 +217,11 @@ void TForm1::BerechneBruch()
     SetzeBeschriftung(ui->LabelStringLen, fenstertext::StringLaenge);
     ui->EditDezApprox->clear();
     try {
-        const TBruch b = DeziZuBruch(Utf8(ui->EditDezDarst));
+        const std::string notation = Utf8(ui->EditDezDarst);
+        const TBruch b = DeziZuBruch(notation);
         ZeigeErgebnis(ui->EditZaehler, Zahl(b.Zaehler));
         ZeigeErgebnis(ui->EditNenner, Zahl(b.Nenner));
-        MerkeBruch(b);
+        MerkeBruch(b, notation);
     } catch (const Exception& e) {
         if (!IstUmwandlungsmeldung(e)) {
             throw;  // for the standard error display
@@ -355,12 +356,13 @@ void TForm1::EditDezDarstClick()
 // The note label reacts to nothing; the handler exists because the label is bound to one.
 void TForm1::LabelHinweisClick() {}
 
-void TForm1::MerkeBruch(TBruch bruch)
+void TForm1::MerkeBruch(TBruch bruch, std::optional<std::string> notation)
 {
     letzterBruch_ = bruch;
+    letzteNotation_ = std::move(notation);
     suche_ = std::exchange(laufendeSuche_, std::nullopt);
     if (erklaerung_ != nullptr && erklaerung_->isVisible()) {
-        erklaerung_->Erklaere(letzterBruch_, suche_);
+        erklaerung_->Erklaere(letzterBruch_, suche_, letzteNotation_);
     }
 }
 
@@ -386,7 +388,7 @@ void TForm1::ErklaerungZeigen()
             erklaerung_->move(
                 ErklaerungsPlatz(frameGeometry(), erklaerung_->size() + rahmen, screen()->availableGeometry()));
         }
-        erklaerung_->Erklaere(letzterBruch_, suche_);
+        erklaerung_->Erklaere(letzterBruch_, suche_, letzteNotation_);
         erklaerung_->show();
         erklaerung_->raise();
         erklaerung_->activateWindow();

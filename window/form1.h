@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/bruch.h"
 #include "core/einfachsterbruch.h"
@@ -81,7 +82,8 @@ private:
     void FeldVerlassen(bool (TForm1::*pruefung)());
     void FeldpruefungFehlgeschlagen(QLineEdit* feld, const QString& meldung);
     void BruchRichtungWaehlen();
-    void MerkeBruch(TBruch bruch);
+    // `notation`: the text a fraction was read from in the decimal direction.
+    void MerkeBruch(TBruch bruch, std::optional<std::string> notation = std::nullopt);
     void DezDarstMenueErgaenzen(QMenu* menue);
     void DezApproxMenue(const QPoint& wo);
     void DeziRichtungWaehlen();
@@ -93,6 +95,7 @@ private:
     QPointer<QWidget> verworfeneFreigabe_;
     // The fraction of the last successful computation, in either direction.
     std::optional<TBruch> letzterBruch_;
+    std::optional<std::string> letzteNotation_;
     QPointer<TErklaerungsfenster> erklaerung_;
     TErgebnisMenue* ergebnisMenue_ = nullptr;
     QPointer<QMenu> dezApproxMenue_;

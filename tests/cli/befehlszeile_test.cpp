@@ -212,6 +212,25 @@ TEST(QuotivaCli, ExplainsOnRequest)
     EXPECT_NE(l.aus.find("\tZiffern: 0,03p571428\n"), std::string::npos);
 }
 
+TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
+{
+    const Lauf l = Starte({"--rechenweg", "1/6", "0,125", "2/6"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus,
+              "0,1p6\n\t 1 : 6 = 0,16…\n\t 10\n\t -6\n\t --\n\t  40\n\t -36\n\t ---\n\t   4\n"
+              "\tDer Rest 4 kam schon vor: ab hier wiederholt sich 6.\n"
+              "1/8\n\tx = 0,125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n"
+              "0,p3\n\t 2 : 6 = 0,3…\n\t 20\n\t-18\n\t---\n\t  2\n\tDer Rest 2 kam schon vor: ab hier wiederholt sich 3.\n");
+    const Lauf json = Starte({"--rechenweg", "--json", "0,p3"});
+    EXPECT_NE(json.aus.find("\"rechenweg\":[\"x = 0,3333…\",\"10·x = 3,333…\",\"10·x − x = 3 − 0\",\"9·x = 3\","
+                            "\"x = 3/9 = 1/3\"]}"),
+              std::string::npos)
+        << json.aus;
+    // Where the equation method's 64-bit groups do not reach, it says so.
+    EXPECT_EQ(Starte({"--rechenweg", "0,p0434782608695652173913"}).aus,
+              "1/23\n\tKeine Gleichungsmethode: Periode zu lang\n");
+}
+
 TEST(QuotivaCli, HelpVersionAndUsageErrors)
 {
     const Lauf hilfe = Starte({"--help"});
@@ -311,8 +330,6 @@ TEST(QuotivaCli, FailedWritesAndReadsAreFailures)
 // write it notices, instead of converting the rest for nobody.
 TEST(QuotivaCli, AReaderThatHasGoneEndsTheProgram)
 {
-    const Lauf l = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | " + Cli +
-                         "; echo $? > /dev/stderr | head -c 1 > /dev/null");
     const Lauf pipe = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | { " + Cli +
                             "; echo \"status $?\" >&2; } | head -c 1 > /dev/null");
     EXPECT_NE(pipe.fehler.find("quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
@@ -320,7 +337,6 @@ TEST(QuotivaCli, AReaderThatHasGoneEndsTheProgram)
               std::string::npos)
         << pipe.fehler;
     EXPECT_NE(pipe.fehler.find("status 1"), std::string::npos) << pipe.fehler;
-    static_cast<void>(l);
 }
 
 }  // namespace

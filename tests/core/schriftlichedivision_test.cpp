@@ -142,6 +142,12 @@ TEST(DivisionsBild, WritesTheLadderAsTheSchoolDoes)
     const auto lang = DivisionsBild(TBruch{1, 97}, 60);
     EXPECT_EQ(lang.front(), " 1 : 97 = 0," + referenz::Nachkomma(1, 97, 60) + "…");
     EXPECT_EQ(lang.back(), "… nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende.");
+    // Beyond twelve digits one sentence; from -2^63 / 1 what the division raises.
+    EXPECT_EQ(DivisionsBild(TBruch{1, 1000000000000}, 60),
+              std::vector<std::string>{
+                  "Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."});
+    EXPECT_EQ(DivisionsBild(TBruch{1, 999999999999}, 2).front(), " 1 : 999999999999 = 0,00…");
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { DivisionsBild(TBruch{Min, 1}, 60); }, "Arithmetic overflow"));
 }
 
 TEST(Gleichungsmethode, WritesTheLinesOfTheTextbook)

@@ -112,4 +112,35 @@ TEST_F(ErklaerungTest, EscapeClosesItAndNotTheMainWindow)
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
+// Below the explanation, the way a pupil gets there: the written division
+// of the fraction as typed, or the equation method for a notation.
+TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
+{
+    OeffneMitF1();
+    BerechneAktiv("22", "7");
+    QString text = fenster()->Text();
+    EXPECT_TRUE(text.contains("Rechenweg\nSchriftliche Division:\n 22 : 7 = 3,142857…\n-21\n---\n  10\n  -7\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Der Rest 1 kam schon vor: ab hier wiederholt sich 142857.")) << text.toStdString();
+
+    BerechneAktiv("2", "6");
+    EXPECT_TRUE(fenster()->Text().contains(" 2 : 6 = 0,3…")) << fenster()->Text().toStdString();
+
+    BerechneAktiv("1", "97");
+    EXPECT_TRUE(fenster()->Text().contains("… nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende."));
+
+    BerechneAktiv("1", "9223372036854775783");
+    EXPECT_TRUE(fenster()->Text().contains(
+        "Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."));
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Tippe(dezDarst(), "0,1p6");
+    Enter();
+    text = fenster()->Text();
+    EXPECT_TRUE(text.contains("Gleichungsmethode:\nx = 0,16666…\n10·x = 1,6666…\n100·x = 16,666…\n"
+                              "100·x − 10·x = 16 − 1\n90·x = 15\nx = 15/90 = 1/6"))
+        << text.toStdString();
+}
+
 }  // namespace
