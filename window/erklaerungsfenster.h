@@ -29,6 +29,9 @@ public:
     void Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg = std::nullopt,
                   const std::optional<std::string>& notation = std::nullopt);
 
+    // The smallest size it is made to fit beside the main window.
+    static constexpr QSize MindestGroesse{480, 200};
+
     // Steps of the written division shown at most.
     static constexpr std::size_t MaxSchritte = 60;
 

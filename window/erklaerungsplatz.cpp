@@ -8,12 +8,12 @@ namespace {
 
 constexpr int Abstand = 8;
 
-// `platz` moved as little as needed to lie on the screen (its top-left
-// corner first, where the window is larger than the screen).
-QPoint AufDenSchirm(QPoint platz, const QSize& groesse, const QRect& schirm)
+// `platz` moved as little as needed to lie in `bereich` (its top-left
+// corner first, where the window is larger).
+QPoint Hinein(QPoint platz, const QSize& groesse, const QRect& bereich)
 {
-    platz.setX(std::max(schirm.left(), std::min(platz.x(), schirm.right() + 1 - groesse.width())));
-    platz.setY(std::max(schirm.top(), std::min(platz.y(), schirm.bottom() + 1 - groesse.height())));
+    platz.setX(std::max(bereich.left(), std::min(platz.x(), bereich.right() + 1 - groesse.width())));
+    platz.setY(std::max(bereich.top(), std::min(platz.y(), bereich.bottom() + 1 - groesse.height())));
     return platz;
 }
 
@@ -24,25 +24,45 @@ qint64 Flaeche(const QRect& r)
 
 }  // namespace
 
-QPoint ErklaerungsPlatz(const QRect& haupt, const QSize& groesse, const QRect& schirm)
+QRect ErklaerungsPlatz(const QRect& haupt, const QSize& groesse, const QSize& mindestens, const QRect& schirm)
 {
-    const std::array<QPoint, 4> seiten = {
-        QPoint(haupt.right() + 1 + Abstand, haupt.top()),
-        QPoint(haupt.left() - Abstand - groesse.width(), haupt.top()),
-        QPoint(haupt.left(), haupt.bottom() + 1 + Abstand),
-        QPoint(haupt.left(), haupt.top() - Abstand - groesse.height()),
+    // Right, left, below, above: the screen beside that side of the main
+    // window, and where a window of a size starts there, level with the
+    // main window's top or left edge and a gap away from it.
+    const std::array<QRect, 4> bereiche = {
+        QRect(QPoint(haupt.right() + 1 + Abstand, schirm.top()), schirm.bottomRight()).intersected(schirm),
+        QRect(schirm.topLeft(), QPoint(haupt.left() - 1 - Abstand, schirm.bottom())).intersected(schirm),
+        QRect(QPoint(schirm.left(), haupt.bottom() + 1 + Abstand), schirm.bottomRight()).intersected(schirm),
+        QRect(schirm.topLeft(), QPoint(schirm.right(), haupt.top() - 1 - Abstand)).intersected(schirm),
     };
-    QPoint bester = AufDenSchirm(seiten[0], groesse, schirm);
-    qint64 wenigste = Flaeche(QRect(bester, groesse).intersected(haupt));
-    for (const QPoint& seite : seiten) {
-        const QPoint platz = AufDenSchirm(seite, groesse, schirm);
-        const qint64 verdeckt = Flaeche(QRect(platz, groesse).intersected(haupt));
-        if (verdeckt == 0) {
+    const auto anfang = [&](std::size_t seite, const QSize& s) {
+        switch (seite) {
+        case 0: return QPoint(haupt.right() + 1 + Abstand, haupt.top());
+        case 1: return QPoint(haupt.left() - Abstand - s.width(), haupt.top());
+        case 2: return QPoint(haupt.left(), haupt.bottom() + 1 + Abstand);
+        default: return QPoint(haupt.left(), haupt.top() - Abstand - s.height());
+        }
+    };
+    QRect kleiner;
+    for (std::size_t seite = 0; seite < bereiche.size(); ++seite) {
+        const QSize passend = groesse.boundedTo(bereiche[seite].size());
+        const QRect platz(Hinein(anfang(seite, passend), passend, bereiche[seite]), passend);
+        if (passend == groesse) {
             return platz;
         }
-        if (verdeckt < wenigste) {
+        if (passend.width() >= mindestens.width() && passend.height() >= mindestens.height() &&
+            Flaeche(platz) > Flaeche(kleiner)) {
+            kleiner = platz;
+        }
+    }
+    if (!kleiner.isEmpty()) {
+        return kleiner;
+    }
+    QRect bester(Hinein(anfang(0, groesse), groesse, schirm), groesse);
+    for (std::size_t seite = 1; seite < bereiche.size(); ++seite) {
+        const QRect platz(Hinein(anfang(seite, groesse), groesse, schirm), groesse);
+        if (Flaeche(platz.intersected(haupt)) < Flaeche(bester.intersected(haupt))) {
             bester = platz;
-            wenigste = verdeckt;
         }
     }
     return bester;

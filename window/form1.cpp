@@ -385,8 +385,11 @@ void TForm1::ErklaerungZeigen()
             erklaerung_ = new TErklaerungsfenster(this);
             // Beside the main window, once: a place the user chose stays.
             const QSize rahmen = frameGeometry().size() - size();
-            erklaerung_->move(
-                ErklaerungsPlatz(frameGeometry(), erklaerung_->size() + rahmen, screen()->availableGeometry()));
+            const QRect platz = ErklaerungsPlatz(frameGeometry(), erklaerung_->size() + rahmen,
+                                                 TErklaerungsfenster::MindestGroesse + rahmen,
+                                                 screen()->availableGeometry());
+            erklaerung_->resize(platz.size() - rahmen);
+            erklaerung_->move(platz.topLeft());
         }
         erklaerung_->Erklaere(letzterBruch_, suche_, letzteNotation_);
         erklaerung_->show();

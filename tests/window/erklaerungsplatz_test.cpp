@@ -16,26 +16,35 @@ TEST(ErklaerungsPlatz, BesideTheMainWindowWhereTheScreenHasRoom)
 {
     const QRect haupt(100, 100, 1033, 423);
     const QSize groesse(680, 320);
+    const QSize mindestens(480, 200);
     struct Fall {
         QRect schirm;
-        QPoint platz;
+        QRect platz;
     };
     const Fall faelle[] = {
-        {QRect(0, 0, 1920, 1080), QPoint(1141, 100)},  // right
-        {QRect(0, 0, 1400, 1080), QPoint(100, 531)},   // no room right or left: below
-        {QRect(0, 0, 1200, 860), QPoint(100, 531)},    // below, just fits
-        {QRect(0, 0, 1200, 700), QPoint(100, 380)},    // nowhere whole: covers the least
+        {QRect(0, 0, 1920, 1080), QRect(1141, 100, 680, 320)},  // right
+        {QRect(0, 0, 1400, 1080), QRect(100, 531, 680, 320)},   // no room right or left: below
+        {QRect(0, 0, 1200, 860), QRect(100, 531, 680, 320)},    // below, just fits
+        {QRect(0, 0, 1200, 780), QRect(100, 531, 680, 249)},    // below, a little lower
+        {QRect(0, 0, 1200, 700), QRect(100, 380, 680, 320)},    // nowhere: whole, covering the least
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.schirm.width());
-        EXPECT_EQ(ErklaerungsPlatz(haupt, groesse, f.schirm), f.platz);
+        SCOPED_TRACE(f.schirm.height());
+        EXPECT_EQ(ErklaerungsPlatz(haupt, groesse, mindestens, f.schirm), f.platz);
     }
     // Left when the main window stands at the right edge; above when at the bottom.
-    EXPECT_EQ(ErklaerungsPlatz(QRect(1200, 100, 700, 400), groesse, QRect(0, 0, 1920, 1080)), QPoint(512, 100));
-    EXPECT_EQ(ErklaerungsPlatz(QRect(300, 700, 1400, 380), groesse, QRect(0, 0, 1920, 1080)), QPoint(300, 372));
+    EXPECT_EQ(ErklaerungsPlatz(QRect(1200, 100, 700, 400), groesse, mindestens, QRect(0, 0, 1920, 1080)),
+              QRect(512, 100, 680, 320));
+    EXPECT_EQ(ErklaerungsPlatz(QRect(300, 700, 1400, 380), groesse, mindestens, QRect(0, 0, 1920, 1080)),
+              QRect(300, 372, 680, 320));
+    // A centred main window on a full-HD screen: below it, made to fit.
+    const QRect mitte((1920 - 1033) / 2, (1080 - 423) / 2, 1033, 423);
+    const QRect unten = ErklaerungsPlatz(mitte, QSize(680, 345), mindestens, QRect(0, 0, 1920, 1080));
+    EXPECT_FALSE(unten.intersects(mitte));
+    EXPECT_EQ(unten.bottom(), 1079);
     // It stays on the screen, also on a second screen to the left of the first.
-    const QPoint p = ErklaerungsPlatz(QRect(-1900, 50, 1033, 423), groesse, QRect(-1920, 0, 1920, 1080));
-    EXPECT_TRUE(QRect(-1920, 0, 1920, 1080).contains(QRect(p, groesse)));
+    const QRect links(-1920, 0, 1920, 1080);
+    EXPECT_TRUE(links.contains(ErklaerungsPlatz(QRect(-1900, 50, 1033, 423), groesse, mindestens, links)));
 }
 
 class ErklaerungsPlatzTest : public Form1Test {};
@@ -48,8 +57,11 @@ TEST_F(ErklaerungsPlatzTest, OpensThereAndKeepsWhereTheUserMovedIt)
     ASSERT_NE(fenster, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isVisible(); }, 2000));
     const QSize rahmen = form->frameGeometry().size() - form->size();
-    EXPECT_EQ(fenster->pos(), ErklaerungsPlatz(form->frameGeometry(), fenster->size() + rahmen,
-                                               form->screen()->availableGeometry()));
+    const QRect platz = ErklaerungsPlatz(form->frameGeometry(), QSize(680, 320) + rahmen,
+                                         quotiva::TErklaerungsfenster::MindestGroesse + rahmen,
+                                         form->screen()->availableGeometry());
+    EXPECT_EQ(fenster->pos(), platz.topLeft());
+    EXPECT_EQ(fenster->size(), platz.size() - rahmen);
     // Moved by the user, closed and opened again: where the user put it.
     fenster->move(17, 23);
     fenster->close();
