@@ -16,9 +16,11 @@ namespace quotiva {
 // sought; its denominators only grow, so the search stops as soon as one
 // passes `maxNenner`. The ends' numbers only shrink, as in Euclid's
 // algorithm, so nothing outgrows the 128 bits they start with.
-std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallende unten, TIntervallende oben,
+template <class TZahl>
+std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallendeVon<TZahl> unten, TIntervallendeVon<TZahl> oben,
                                                     std::uint64_t maxNenner)
 {
+    using TU128 = TZahl;  // the width the ends need
     TU128 p1 = 1;
     TU128 p0 = 0;
     TU128 q1 = 0;
@@ -55,11 +57,22 @@ std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallende unten, TInter
         q1 = q;
         // No integer inside: g < oben <= g + 1, and unten - g = untenRest / Nenner.
         const TU128 obenUeberG = obenGanz == g ? obenRest : oben.Nenner;
-        const TIntervallende neuUnten{oben.Nenner, obenUeberG, oben.Eingeschlossen};
-        const TIntervallende neuOben{unten.Nenner, untenRest, unten.Eingeschlossen};
+        const TIntervallendeVon<TZahl> neuUnten{oben.Nenner, obenUeberG, oben.Eingeschlossen};
+        const TIntervallendeVon<TZahl> neuOben{unten.Nenner, untenRest, unten.Eingeschlossen};
         unten = neuUnten;
         oben = neuOben;
     }
 }
+
+template std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallendeVon<TU128>, TIntervallendeVon<TU128>,
+                                                             std::uint64_t);
+
+std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallende unten, TIntervallende oben,
+                                                    std::uint64_t maxNenner)
+{
+    return EinfachsterImIntervall<TU128>(unten, oben, maxNenner);
+}
+template std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallendeVon<TU256>, TIntervallendeVon<TU256>,
+                                                             std::uint64_t);
 
 }  // namespace quotiva

@@ -326,4 +326,17 @@ std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
     return ordnung;
 }
 
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM)
+{
+    // As for 10: the order divides lambda(m) (for a power of 2 in m the
+    // factor counted is phi, a multiple of lambda, which does as well).
+    std::uint64_t ordnung = Carmichael(faktorenVonM);
+    for (const auto& [q, e] : Faktorisiere(ordnung)) {
+        for (int i = 0; i < e && PowMod(basis, ordnung / q, m) == 1 % m; ++i) {
+            ordnung /= q;
+        }
+    }
+    return ordnung;
+}
+
 }  // namespace quotiva::ordnung

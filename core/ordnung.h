@@ -27,6 +27,10 @@ Faktoren Faktorisiere(std::uint64_t n);
 // exponent of the group of units modulo m. 1 for m = 1.
 std::uint64_t Carmichael(const Faktoren& faktorenVonM);
 
+// The multiplicative order of `basis` modulo m, for 1 < m < 2^63 coprime
+// to the basis, m odd or even.
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM);
+
 // The multiplicative order of 10 modulo m, for 1 < m < 2^63 coprime to 10.
 std::uint64_t OrdnungVon10(std::uint64_t m);
 std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM);

@@ -3,6 +3,7 @@
 // The fraction arithmetic core: exact signed 64-bit fractions, integer texts,
 // and the conversions between a fraction and its decimal period notation.
 
+#include "core/basis.h"
 #include "core/bruch.h"
 #include "core/bruchzudezi.h"
 #include "core/deziapprox.h"

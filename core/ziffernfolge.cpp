@@ -6,6 +6,7 @@
 
 #include "core/checked.h"
 #include "core/intzutext.h"
+#include "core/teilen.h"
 
 
 #if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
@@ -16,40 +17,13 @@ namespace quotiva {
 namespace {
 
 #ifdef QUOTIVA_ZIFFERN_128
-__extension__ using U128 = unsigned __int128;
+using teilen::Kehrwert;
+using teilen::Teile;
+using teilen::U128;
 
 // Digits per step: 10^16 keeps the quotient in two eight-digit halves.
 constexpr std::uint64_t BlockZiffern = 16;
 constexpr std::uint64_t Zehn16 = 10000000000000000;
-
-// The reciprocal of a normalised divisor d (top bit set) for Teile:
-// floor((2^128 - 1) / d) - 2^64.
-inline std::uint64_t Kehrwert(std::uint64_t d)
-{
-    return static_cast<std::uint64_t>(~U128{0} / d);  // the quotient is below 2^65: dropping 2^64 subtracts it
-}
-
-// (hoch * 2^64 + tief) / d and the remainder, for hoch < d and d normalised,
-// by two multiplications with the reciprocal instead of a division (Möller
-// and Granlund, "Improved division by invariant integers", algorithm 4).
-inline std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t d, std::uint64_t v,
-                           std::uint64_t& rest)
-{
-    const U128 q = static_cast<U128>(v) * hoch + ((static_cast<U128>(hoch) << 64U) | tief);
-    auto q1 = static_cast<std::uint64_t>(q >> 64U) + 1;
-    const auto q0 = static_cast<std::uint64_t>(q);
-    std::uint64_t r = tief - q1 * d;
-    if (r > q0) {
-        --q1;
-        r += d;
-    }
-    if (r >= d) {
-        ++q1;
-        r -= d;
-    }
-    rest = r;
-    return q1;
-}
 
 // The eight decimal digits of w < 10^8 as ASCII in a 64-bit word whose
 // bytes, least significant first, read left to right. The digits are split

@@ -1,0 +1,244 @@
+// Expansions in bases 2 to 36 both ways, their lengths and any digit:
+// examples, rejects, and properties against long division in the base.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "core/basisziffern.h"
+#include "core/quotiva.h"
+#include "fehlererwartung.h"
+#include "referenz.h"
+
+using namespace quotiva;
+
+namespace {
+
+using referenz::U128;
+
+char Zeichen(unsigned w)
+{
+    return static_cast<char>(w < 10 ? '0' + w : 'A' + (w - 10));
+}
+
+// |z| / n in base b by long division in 128 bits: integer part and the
+// first `anzahl` digits, and pre-period and period by watching remainders.
+std::string Ganz(std::uint64_t w, unsigned b)
+{
+    std::string s;
+    do {
+        s.insert(s.begin(), Zeichen(static_cast<unsigned>(w % b)));
+        w /= b;
+    } while (w != 0);
+    return s;
+}
+
+std::string Nachkomma(std::uint64_t r, std::uint64_t n, unsigned b, std::size_t anzahl)
+{
+    std::string s;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const U128 p = static_cast<U128>(r) * b;
+        s += Zeichen(static_cast<unsigned>(p / n));
+        r = static_cast<std::uint64_t>(p % n);
+    }
+    return s;
+}
+
+TBasisLaengen Brutal(std::uint64_t r, std::uint64_t n, unsigned b)
+{
+    std::unordered_map<std::uint64_t, std::uint64_t> gesehen;
+    for (std::uint64_t i = 0;; ++i) {
+        if (r == 0) {
+            return {i, 0};
+        }
+        const auto [stelle, neu] = gesehen.emplace(r, i);
+        if (!neu) {
+            return {stelle->second, i - stelle->second};
+        }
+        r = static_cast<std::uint64_t>(static_cast<U128>(r) * b % n);
+    }
+}
+
+TEST(InBasis, WritesTheProgramsShapeInAnyBase)
+{
+    struct Fall {
+        TBruch bruch;
+        int basis;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {{1, 10}, 2, "0,0p0011"},
+        {{1, 3}, 16, "0,p5"},
+        {{255, 16}, 16, "F,F"},
+        {{7, 1}, 36, "7"},
+        {{35, 1}, 36, "Z"},
+        {{1, 7}, 2, "0,p001"},
+        {{-1, 2}, 3, "-0,p1"},
+        {{-22, 7}, 10, "-3,p142857"},
+        {{0, -5}, 7, "0"},
+        {{Min, 1}, 16, "-8000000000000000"},
+        {{Max, 1}, 2, std::string(63, '1')},
+        {{1, 36 * 36}, 36, "0,01"},
+        {{1, 6}, 6, "0,1"},
+        {{1, 6}, 3, "0,0p1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.bruch.Zaehler) + "/" + std::to_string(f.bruch.Nenner) + " base " +
+                     std::to_string(f.basis));
+        EXPECT_EQ(InBasis(f.bruch, f.basis), f.text);
+        EXPECT_EQ(AusBasis(f.text, f.basis), Kuerzen(f.bruch));
+    }
+}
+
+TEST(AusBasis, ReadsEitherCaseAndExactly)
+{
+    EXPECT_EQ(AusBasis("f,f", 16), (TBruch{255, 16}));
+    EXPECT_EQ(AusBasis("0.p5", 16), (TBruch{1, 3}));
+    EXPECT_EQ(AusBasis("-,1", 2), (TBruch{-1, 2}));
+    EXPECT_EQ(AusBasis("0,p1", 2), (TBruch{1, 1}));  // a period of the highest digit
+    EXPECT_EQ(AusBasis("0,1pF", 16), (TBruch{1, 8}));
+    EXPECT_EQ(AusBasis("P,pP", 36), (TBruch{180, 7}));
+    EXPECT_EQ(AusBasis("-8000000000000000", 16), (TBruch{Min, 1}));
+    EXPECT_EQ(AusBasis(std::string(63, '1'), 2), (TBruch{Max, 1}));
+    EXPECT_EQ(AusBasis("0," + std::string(61, '0') + "1", 2), (TBruch{1, std::int64_t{1} << 62}));
+}
+
+TEST(AusBasis, RefusesWhatDoesNotBelongOrFit)
+{
+    struct Fehler {
+        std::string text;
+        int basis;
+        std::string meldung;
+    };
+    const Fehler faelle[] = {
+        {"0,12", 2, "keine Zahl zur Basis 2: „2“ an Position 4 ist keine Ziffer dieser Basis"},
+        {"G", 16, "keine Zahl zur Basis 16: „G“ an Position 1 ist keine Ziffer dieser Basis"},
+        {"0,1p", 2, "keine Zahl zur Basis 2: Ziffer fehlt an Position 5"},
+        {"P,p", 36, "keine Zahl zur Basis 36: Ziffer fehlt an Position 4"},
+        {"1p1", 36, "keine Zahl zur Basis 36: „p“ an Position 2 gehört nicht dazu"},
+        {"", 10, "keine Zahl zur Basis 10: Ziffer fehlt an Position 1"},
+        {"0,5 ", 10, "keine Zahl zur Basis 10: „ “ an Position 4 gehört nicht dazu"},
+        {"\xE2\x88\x92" "1", 10, "keine Zahl zur Basis 10: „\xE2\x88\x92“ an Position 1 gehört nicht dazu"},
+    };
+    for (const Fehler& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_TRUE(Wirft<ESyntaxException>([&] { AusBasis(f.text, f.basis); }, f.meldung));
+    }
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("8000000000000000", 16); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("10000000000000000", 16); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("0," + std::string(63, '0') + "1", 2); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("0,p" + std::string(300, '0') + "1", 3); }, "Arithmetic overflow"));
+    for (const int basis : {0, 1, 37, -10}) {
+        EXPECT_THROW(InBasis(TBruch{1, 3}, basis), std::invalid_argument);
+        EXPECT_THROW(AusBasis("1", basis), std::invalid_argument);
+        EXPECT_THROW(LaengenInBasis(TBruch{1, 3}, basis), std::invalid_argument);
+        EXPECT_THROW(ZifferAn(TBruch{1, 3}, 1, basis), std::invalid_argument);
+    }
+    EXPECT_THROW(ZifferAn(TBruch{1, 3}, 0), std::invalid_argument);
+    EXPECT_THROW(InBasis(TBruch{1, 0}, 2), EDivByZero);
+}
+
+// Base 10 is the program's own notation, read as DeziZuBruch reads it.
+TEST(InBasis, BaseTenIsTheProgramsNotation)
+{
+    std::mt19937_64 zufall(10);
+    for (int i = 0; i < 5000; ++i) {
+        const TBruch b{static_cast<std::int64_t>(zufall()), static_cast<std::int64_t>(zufall() % 100000) + 1};
+        const std::string text = InBasis(b, 10);
+        ASSERT_EQ(text, InSchreibweise(b, TSchreibweise::P));
+        TBruch alt;
+        try {
+            alt = DeziZuBruch(text);
+        } catch (const Exception&) {
+            continue;
+        }
+        ASSERT_EQ(AusBasis(text, 10), alt) << text;
+    }
+}
+
+// Random fractions in random bases: the text is long division in the base,
+// reads back, and its lengths are LaengenInBasis's and the brute force's.
+TEST(InBasis, AgreesWithLongDivisionInTheBaseAndReadsBack)
+{
+    std::mt19937_64 zufall(36);
+    for (int i = 0; i < 20000; ++i) {
+        const int basis = static_cast<int>(zufall() % 35) + 2;
+        const auto n = static_cast<std::int64_t>(i % 2 == 0 ? zufall() % 3000 + 1 : (zufall() >> (1 + zufall() % 63)) | 1);
+        const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (i % 3 == 0 ? -1 : 1);
+        const TBruch b{z, n};
+        SCOPED_TRACE(std::to_string(z) + "/" + std::to_string(n) + " base " + std::to_string(basis));
+        const TBasisLaengen l = LaengenInBasis(b, basis);
+        const TBruch g = Kuerzen(b);
+        const auto nenner = static_cast<std::uint64_t>(g.Nenner);
+        const std::uint64_t betrag = referenz::Betrag(g.Zaehler);
+        if (nenner < 100000) {
+            ASSERT_EQ(l, Brutal(betrag % nenner, nenner, static_cast<unsigned>(basis)));
+        }
+        if (l.Periode > 20000) {
+            continue;
+        }
+        const std::string text = InBasis(b, basis);
+        std::string erwartet = (g.Zaehler < 0 ? "-" : "") + Ganz(betrag / nenner, static_cast<unsigned>(basis));
+        const std::string ziffern =
+            Nachkomma(betrag % nenner, nenner, static_cast<unsigned>(basis), l.Vorperiode + l.Periode);
+        if (!ziffern.empty()) {
+            erwartet += "," + ziffern.substr(0, l.Vorperiode) + (l.Periode > 0 ? "p" + ziffern.substr(l.Vorperiode) : "");
+        }
+        ASSERT_EQ(text, erwartet);
+        ASSERT_EQ(AusBasis(text, basis), g);
+        // Lower-case letters read the same.
+        std::string klein = text;
+        for (char& c : klein) {
+            c = c >= 'A' && c <= 'Z' && c != 'P' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        ASSERT_EQ(AusBasis(klein, basis), g);
+    }
+}
+
+TEST(ZifferAn, IsTheWrittenDigitAtAnyPosition)
+{
+    std::mt19937_64 zufall(99);
+    for (int i = 0; i < 5000; ++i) {
+        const int basis = static_cast<int>(zufall() % 35) + 2;
+        const auto n = static_cast<std::int64_t>((zufall() >> (1 + zufall() % 63)) | 1);
+        const auto z = static_cast<std::int64_t>(zufall());
+        const std::uint64_t betrag = referenz::Betrag(z);
+        const auto nenner = static_cast<std::uint64_t>(n);
+        const std::string ziffern = Nachkomma(betrag % nenner, nenner, static_cast<unsigned>(basis), 300);
+        for (int k = 0; k < 5; ++k) {
+            const std::uint64_t stelle = zufall() % 300 + 1;
+            ASSERT_EQ(Zeichen(static_cast<unsigned>(ZifferAn(TBruch{z, n}, stelle, basis))), ziffern[stelle - 1])
+                << z << "/" << n << " base " << basis << " position " << stelle;
+        }
+    }
+    // Far out, through the period: the 10^18th digit of 1/7 is the 4th of 142857.
+    EXPECT_EQ(ZifferAn(TBruch{1, 7}, 1000000000000000000), 8);
+    EXPECT_EQ(ZifferAn(TBruch{-1, 7}, UINT64_MAX), referenz::Nachkomma(1, 7, 6)[(UINT64_MAX - 1) % 6] - '0');
+    EXPECT_EQ(ZifferAn(TBruch{1, 1240082341}, 999999), referenz::Nachkomma(1, 1240082341, 999999).back() - '0');
+    EXPECT_EQ(ZifferAn(TBruch{1, 10}, 4, 2), 1);  // 0,0p0011: 0 0 0 1 1 0 0 1 1
+    EXPECT_EQ(ZifferAn(TBruch{22, 7}, 1), 1);
+}
+
+TEST(BasisZiffern, BlocksAreDigitByDigit)
+{
+    std::mt19937_64 zufall(64);
+    for (int i = 0; i < 3000; ++i) {
+        const int basis = static_cast<int>(zufall() % 35) + 2;
+        const std::uint64_t n = (zufall() >> (1 + zufall() % 63)) | 1;
+        const std::uint64_t r = zufall() % n;
+        const std::size_t anzahl = zufall() % 400;
+        TBasisZiffern folge(r, n, basis);
+        std::string text(anzahl, '?');
+        folge.Schreibe(text.data(), anzahl);
+        ASSERT_EQ(text, Nachkomma(r, n, static_cast<unsigned>(basis), anzahl)) << r << "/" << n << " base " << basis;
+        std::uint64_t rest = r;
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            rest = static_cast<std::uint64_t>(static_cast<U128>(rest) * static_cast<unsigned>(basis) % n);
+        }
+        ASSERT_EQ(folge.Rest(), rest);
+    }
+}
+
+}  // namespace
