@@ -153,29 +153,48 @@ TBasisLaengen LaengenInBasis(TBruch b, int basis)
     return l;
 }
 
+namespace {
+
+// Sign, integer part and the first `anzahl` fractional digits of b in the
+// base, "p" before the period where it is reached.
+std::string Anfang(TBruch b, int basis, const TBasisLaengen& l, std::uint64_t anzahl)
+{
+    const TBruch g = Kuerzen(b);
+    const std::uint64_t betrag = checked::magnitude(g.Zaehler);
+    const auto nenner = static_cast<std::uint64_t>(g.Nenner);
+    std::string text = (g.Zaehler < 0 ? "-" : "") + GanzInBasis(betrag / nenner, static_cast<std::uint64_t>(basis));
+    anzahl = std::min(anzahl, l.Vorperiode + l.Periode);
+    if (anzahl == 0) {
+        return text;
+    }
+    TBasisZiffern ziffern(betrag % nenner, nenner, basis);
+    const std::uint64_t vor = std::min(anzahl, l.Vorperiode);
+    const std::size_t anfang = text.size() + 1;
+    text.resize(anfang + anzahl + (l.Periode > 0 && anzahl > vor ? 1 : 0));
+    text[anfang - 1] = ',';
+    ziffern.Schreibe(text.data() + anfang, vor);
+    if (anzahl > vor) {
+        text[anfang + vor] = 'p';
+        ziffern.Schreibe(text.data() + anfang + vor + 1, anzahl - vor);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string InBasisAnfang(TBruch b, int basis, std::uint64_t maxZiffern)
+{
+    const TBasisLaengen l = LaengenInBasis(b, basis);
+    return Anfang(b, basis, l, maxZiffern) + (l.Vorperiode + l.Periode > maxZiffern ? "…" : "");
+}
+
 std::string InBasis(TBruch b, int basis)
 {
     const TBasisLaengen l = LaengenInBasis(b, basis);
     if (l.Periode > MaxSchreibweisePeriode) {
         PeriodeUeberGrenze(MaxSchreibweisePeriode);
     }
-    const TBruch g = Kuerzen(b);
-    const std::uint64_t betrag = checked::magnitude(g.Zaehler);
-    const auto nenner = static_cast<std::uint64_t>(g.Nenner);
-    std::string text = (g.Zaehler < 0 ? "-" : "") + GanzInBasis(betrag / nenner, static_cast<std::uint64_t>(basis));
-    if (l.Vorperiode + l.Periode == 0) {
-        return text;
-    }
-    TBasisZiffern ziffern(betrag % nenner, nenner, basis);
-    const std::size_t anfang = text.size() + 1;
-    text.resize(anfang + l.Vorperiode + (l.Periode > 0 ? 1 + l.Periode : 0));
-    text[anfang - 1] = ',';
-    ziffern.Schreibe(text.data() + anfang, l.Vorperiode);
-    if (l.Periode > 0) {
-        text[anfang + l.Vorperiode] = 'p';
-        ziffern.Schreibe(text.data() + anfang + l.Vorperiode + 1, l.Periode);
-    }
-    return text;
+    return Anfang(b, basis, l, l.Vorperiode + l.Periode);
 }
 
 // As for decimals: a window of base^-K <= 2^-126 holds at most one fraction

@@ -19,6 +19,10 @@ namespace quotiva {
 // EPeriodeZuLangException past 1,000,000 period digits.
 std::string InBasis(TBruch b, int basis);
 
+// The same text cut after at most `maxZiffern` fractional digits, with "…"
+// where it is cut, for any period length.
+std::string InBasisAnfang(TBruch b, int basis, std::uint64_t maxZiffern);
+
 // Reads that shape back into a reduced fraction: optional "-" (it governs
 // the whole value), digits, optionally "," or "." and digits, optionally "p"
 // and the period's digits, any number of them. Letter digits in either

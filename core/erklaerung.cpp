@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/basis.h"
 #include "core/bruchzudezi.h"
 #include "core/einfachsterbruch.h"
 #include "core/exception.h"
@@ -144,6 +145,13 @@ TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch er
     }
     return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " + intervall->Von + " und " +
                            intervall->Bis + " ist " + Bruch(a.Gekuerzt) + " (genau " + genau + ")"};
+}
+
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis)
+{
+    const TBasisLaengen l = LaengenInBasis(b, basis);
+    return {"Basis " + std::to_string(basis), "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " +
+                                                   Stellen(l.Periode) + ": " + InBasisAnfang(b, basis, 60)};
 }
 
 std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)

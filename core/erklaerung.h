@@ -29,6 +29,11 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
 // after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
+// b in another base as the explanation's line: "Basis 2" with "Vorperiode 1
+// Stelle, Periode 4 Stellen: 0,0p0011", the digits cut after 60 with "…".
+// Raises what LaengenInBasis raises.
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis);
+
 // The digits of w as superscripts ("²³" for 23).
 std::string Hochgestellt(std::uint64_t w);
 

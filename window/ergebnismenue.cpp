@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "core/basis.h"
 #include "core/entwicklung.h"
 #include "core/intzutext.h"
 #include "core/periodenanalyse.h"
@@ -71,6 +73,12 @@ TErgebnisMenue::TErgebnisMenue(QWidget* fenster, QLineEdit* dezDarst)
         return QFileDialog::getSaveFileName(fenster_, fenstertext::SpeichernTitel, vorschlag,
                                             fenstertext::SpeichernFilter);
     };
+    Basiswahl = [this]() -> std::optional<int> {
+        bool ok = false;
+        const int basis =
+            QInputDialog::getInt(fenster_, fenstertext::AndereBasisTitel, fenstertext::AndereBasisFrage, 3, 2, 36, 1, &ok);
+        return ok ? std::optional<int>(basis) : std::nullopt;
+    };
 }
 
 void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
@@ -79,7 +87,33 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
     menue->addSeparator();
     const QString welcher = bruch ? QStringLiteral(" (") + Bruchtext(*bruch) + QLatin1Char(')') : QString();
     QMenu* kopieren = menue->addMenu(fenstertext::KopierenAls + welcher);
+    // The other bases beside the eight forms, each with its whole period.
+    QMenu* basen = menue->addMenu(fenstertext::KopierenInBasis + welcher);
     QAction* speichern = menue->addAction(fenstertext::GanzeEntwicklungSpeichern + welcher);
+    const std::array<std::pair<int, const QString*>, 3> feste = {{
+        {2, &fenstertext::Binaer}, {8, &fenstertext::Oktal}, {16, &fenstertext::Hexadezimal}}};
+    for (const auto& [basis, name] : feste) {
+        QAction* eintrag = basen->addAction(*name);
+        if (!bruch) {
+            continue;
+        }
+        MitFehleranzeige([&, basis = basis] {
+            if (LaengenInBasis(*bruch, basis).Periode > MaxSchreibweisePeriode) {
+                Sperre(eintrag, fenstertext::PeriodeInBasisUeberEineMillion.arg(basis));
+            }
+        });
+        connect(eintrag, &QAction::triggered, this, [this, b = *bruch, basis = basis] { KopiereInBasis(b, basis); });
+    }
+    QAction* andere = basen->addAction(fenstertext::AndereBasis);
+    if (bruch) {
+        connect(andere, &QAction::triggered, this, [this, b = *bruch] {
+            if (const std::optional<int> basis = Basiswahl()) {
+                KopiereInBasis(b, *basis);
+            }
+        });
+    } else {
+        Sperre(basen->menuAction(), fenstertext::NochNichtsBerechnet);
+    }
 
     std::uint64_t periode = 0;
     if (bruch) {
@@ -109,6 +143,17 @@ void TErgebnisMenue::Kopiere(TBruch bruch, int form)
     MitFehleranzeige([&] {
         const TForm& f = Formen[static_cast<std::size_t>(form)];
         QApplication::clipboard()->setText(QString::fromStdString(InSchreibweise(bruch, f.art, f.zeichen)));
+    });
+}
+
+void TErgebnisMenue::KopiereInBasis(TBruch bruch, int basis)
+{
+    MitFehleranzeige([&] {
+        if (LaengenInBasis(bruch, basis).Periode > MaxSchreibweisePeriode) {
+            ZeigeMeldungsbox(fenstertext::PeriodeInBasisUeberEineMillion.arg(basis));
+            return;
+        }
+        QApplication::clipboard()->setText(QString::fromStdString(InBasis(bruch, basis)));
     });
 }
 

@@ -34,8 +34,13 @@ public:
     // How long saving may take before its progress is shown, in ms.
     int FortschrittNachMs = 500;
 
+    // Asks for a base from 2 to 36; nothing cancels. The default is the
+    // toolkit's number dialog.
+    std::function<std::optional<int>()> Basiswahl;
+
 private:
     void Kopiere(TBruch bruch, int form);
+    void KopiereInBasis(TBruch bruch, int basis);
     void Speichere(TBruch bruch);
     void FuegeEin();
 

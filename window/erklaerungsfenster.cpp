@@ -1,10 +1,17 @@
 #include "window/erklaerungsfenster.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTextBrowser>
+
+#include <charconv>
 #include <QVBoxLayout>
 
 #include "core/erklaerung.h"
 #include "core/exception.h"
+#include "core/basis.h"
 #include "core/gleichungsmethode.h"
 #include "core/schriftlichedivision.h"
 #include "window/fenstertexte.h"
@@ -42,7 +49,8 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
 
 }  // namespace
 
-TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), text_(new QTextBrowser(this))
+TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
+    : QDialog(parent), text_(new QTextBrowser(this)), stelle_(new QLineEdit(this)), ziffer_(new QLabel(this))
 {
     setWindowTitle(fenstertext::ErklaerungTitel + Programmname());
     setModal(false);
@@ -55,19 +63,63 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent) : QDialog(parent), tex
     setFocusProxy(text_);  // keys scroll the text at once
     auto* anordnung = new QVBoxLayout(this);
     anordnung->addWidget(text_);
+
+    // Any digit of the expansion, at once, however far out.
+    auto* zeile = new QHBoxLayout;
+    auto* beschriftung = new QLabel(fenstertext::ZifferAnStelle, this);
+    beschriftung->setBuddy(stelle_);
+    stelle_->setAccessibleName(fenstertext::ZifferAnStelle);
+    stelle_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), stelle_));
+    stelle_->setPlaceholderText(QStringLiteral("1 bis 18446744073709551615"));
+    ziffer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    zeile->addWidget(beschriftung);
+    zeile->addWidget(stelle_, 1);
+    zeile->addWidget(ziffer_, 2);
+    anordnung->addLayout(zeile);
+    connect(stelle_, &QLineEdit::textChanged, this, &TErklaerungsfenster::ZeigeZiffer);
     resize(680, 320);
+}
+
+QString TErklaerungsfenster::ZifferText() const
+{
+    return ziffer_->text();
+}
+
+void TErklaerungsfenster::ZeigeZiffer()
+{
+    const std::string text = stelle_->text().toStdString();
+    if (text.empty() || !bruch_) {
+        ziffer_->clear();
+        return;
+    }
+    std::uint64_t stelle = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), stelle);
+    if (fehler != std::errc() || ende != text.data() + text.size()) {
+        ziffer_->setText(fenstertext::StelleZuGross);
+    } else if (stelle == 0) {
+        ziffer_->setText(fenstertext::StelleNull);
+    } else {
+        ziffer_->setText(fenstertext::ZifferIst.arg(ZifferAn(*bruch_, stelle)));
+    }
 }
 
 void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg,
                                    const std::optional<std::string>& notation)
 {
     if (!bruch) {
+        bruch_.reset();
+        ZeigeZiffer();
         text_->setPlainText(fenstertext::ErklaerungOhneBerechnung);
         return;
     }
+    bruch_ = bruch;
+    ZeigeZiffer();
     std::vector<TErklaerungsZeile> zeilen = ErklaereBruch(*bruch);
     if (vorweg) {
         zeilen.insert(zeilen.begin(), *vorweg);
+    }
+    for (const int basis : {2, 16}) {
+        zeilen.push_back(ErklaereBasis(*bruch, basis));
     }
     QString html;
     for (const TErklaerungsZeile& zeile : zeilen) {

@@ -9,6 +9,8 @@
 #include "core/bruch.h"
 #include "core/erklaerung.h"
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
 
 namespace quotiva {
@@ -38,8 +40,17 @@ public:
     // The text as shown, without formatting.
     QString Text() const;
 
+    // The field "Ziffer an Stelle" and what it shows.
+    QLineEdit* StelleFeld() const { return stelle_; }
+    QString ZifferText() const;
+
 private:
+    void ZeigeZiffer();
+
     QTextBrowser* text_;
+    QLineEdit* stelle_;
+    QLabel* ziffer_;
+    std::optional<TBruch> bruch_;
 };
 
 }  // namespace quotiva

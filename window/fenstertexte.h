@@ -18,6 +18,11 @@ inline const QString ErklaerungTitel = QStringLiteral("Erklärung – ");
 inline const QString ErklaerungOhneBerechnung =
     QStringLiteral("Noch nichts berechnet: die Erklärung folgt der ersten Umwandlung.");
 inline const QString ErklaerungMenue = QStringLiteral("Erklärung…");
+// Its field for any digit of the expansion.
+inline const QString ZifferAnStelle = QStringLiteral("Ziffer an Stelle");
+inline const QString ZifferIst = QStringLiteral("ist %1");
+inline const QString StelleNull = QStringLiteral("die erste Stelle nach dem Komma ist 1");
+inline const QString StelleZuGross = QStringLiteral("höchstens 18446744073709551615");
 // Its second part: the way a pupil gets there.
 inline const QString Rechenweg = QStringLiteral("Rechenweg");
 inline const QString SchriftlicheDivision = QStringLiteral("Schriftliche Division:");
@@ -34,6 +39,15 @@ inline const QString FormUeberstrichKomma = QStringLiteral("Überstrich mit Komm
 inline const QString FormUeberstrichPunkt = QStringLiteral("Überstrich mit Punkt (0.16\u0305)");
 inline const QString FormLaTeXKomma = QStringLiteral("LaTeX mit Komma (0{,}1\\overline{6})");
 inline const QString FormLaTeXPunkt = QStringLiteral("LaTeX mit Punkt (0.1\\overline{6})");
+inline const QString KopierenInBasis = QStringLiteral("Kopieren in anderer Basis");
+inline const QString Binaer = QStringLiteral("Binär (Basis 2)");
+inline const QString Oktal = QStringLiteral("Oktal (Basis 8)");
+inline const QString Hexadezimal = QStringLiteral("Hexadezimal (Basis 16)");
+inline const QString AndereBasis = QStringLiteral("Andere Basis…");
+inline const QString AndereBasisTitel = QStringLiteral("Kopieren in anderer Basis");
+inline const QString AndereBasisFrage = QStringLiteral("Basis (2 bis 36):");
+inline const QString PeriodeInBasisUeberEineMillion =
+    QStringLiteral("Die Periode hat zur Basis %1 mehr als 1000000 Stellen");
 inline const QString GanzeEntwicklungSpeichern = QStringLiteral("Ganze Entwicklung speichern…");
 inline const QString EinfuegenAusAndererSchreibweise = QStringLiteral("Einfügen aus anderer Schreibweise");
 inline const QString NochNichtsBerechnet = QStringLiteral("Noch nichts berechnet");

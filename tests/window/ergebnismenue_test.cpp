@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+
+#include <optional>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -349,6 +351,50 @@ TEST_F(ErgebnisMenueTest, AFailedSaveSaysWhyInGerman)
               "Die Datei " + pfad + " konnte nicht gespeichert werden: die Datei wird zu groß");
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{});
+}
+
+// The value in bases 2, 8, 16 and any other, with the whole period.
+TEST_F(ErgebnisMenueTest, CopiesInOtherBases)
+{
+    QAction* basen = Eintrag(Menue(), "Kopieren in anderer Basis");
+    ASSERT_NE(basen, nullptr);
+    EXPECT_FALSE(basen->isEnabled());
+    EXPECT_EQ(basen->toolTip(), "Noch nichts berechnet");
+    offen->close();
+
+    BerechneAktiv("1", "10");
+    basen = Eintrag(Menue(), "Kopieren in anderer Basis");
+    EXPECT_EQ(basen->text(), "Kopieren in anderer Basis (1/10)");
+    const QList<QAction*> eintraege = basen->menu()->actions();
+    ASSERT_EQ(eintraege.size(), 4);
+    const QStringList namen = {"Binär (Basis 2)", "Oktal (Basis 8)", "Hexadezimal (Basis 16)", "Andere Basis…"};
+    const QStringList werte = {"0,0p0011", "0,0p6314", "0,1p9"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(eintraege[i]->text(), namen[i]);
+        eintraege[i]->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), werte[i]);
+    }
+    EXPECT_EQ(eintraege[3]->text(), namen[3]);
+    ergebnisMenue()->Basiswahl = [] { return std::optional<int>(3); };
+    eintraege[3]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,p0022");
+    // Cancelled: the clipboard stays.
+    ergebnisMenue()->Basiswahl = [] { return std::optional<int>(); };
+    eintraege[3]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,p0022");
+    offen->close();
+
+    // Beyond a million period digits in a base: disabled with the reason, or said.
+    BerechneAktiv("1", "9223372036854775783");
+    const QList<QAction*> lang = Eintrag(Menue(), "Kopieren in anderer Basis")->menu()->actions();
+    EXPECT_FALSE(lang[0]->isEnabled());
+    EXPECT_EQ(lang[0]->toolTip(), "Die Periode hat zur Basis 2 mehr als 1000000 Stellen");
+    EXPECT_EQ(lang[2]->toolTip(), "Die Periode hat zur Basis 16 mehr als 1000000 Stellen");
+    ergebnisMenue()->Basiswahl = [] { return std::optional<int>(36); };
+    BoxBeantworter antworter;
+    lang[3]->trigger();
+    ASSERT_EQ(antworter.boxen.size(), 1);
+    EXPECT_EQ(antworter.boxen[0].text, "Die Periode hat zur Basis 36 mehr als 1000000 Stellen");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QLineEdit>
 #include <QTextBrowser>
 
 #include "form1fixture.h"
@@ -141,6 +142,46 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     EXPECT_TRUE(text.contains("Gleichungsmethode:\nx = 0,16666…\n10·x = 1,6666…\n100·x = 16,666…\n"
                               "100·x − 10·x = 16 − 1\n90·x = 15\nx = 15/90 = 1/6"))
         << text.toStdString();
+}
+
+// The lengths in bases 2 and 16, and any digit at once.
+TEST_F(ErklaerungTest, OtherBasesAndAnyDigit)
+{
+    BerechneAktiv("1", "10");
+    OeffneMitF1();
+    const QString text = fenster()->Text();
+    EXPECT_TRUE(text.contains("Basis 2: Vorperiode 1 Stelle, Periode 4 Stellen: 0,0p0011")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Basis 16: Vorperiode 1 Stelle, Periode 1 Stelle: 0,1p9")) << text.toStdString();
+
+    BerechneAktiv("1", "7");
+    QLineEdit* stelle = fenster()->StelleFeld();
+    ASSERT_NE(stelle, nullptr);
+    struct Fall {
+        QString eingabe;
+        QString anzeige;
+    };
+    const Fall faelle[] = {
+        {"1", "ist 1"},
+        {"4", "ist 8"},
+        {"1000000000000000000", "ist 8"},
+        {"18446744073709551615", "ist 2"},  // (2^64 - 2) mod 6 = 2: the third digit
+        {"18446744073709551616", "höchstens 18446744073709551615"},
+        {"0", "die erste Stelle nach dem Komma ist 1"},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe.toStdString());
+        stelle->setText(f.eingabe);
+        EXPECT_EQ(fenster()->ZifferText(), f.anzeige);
+    }
+    // Typed, as a user does; letters are not taken.
+    stelle->clear();
+    QTest::keyClicks(stelle, "2x");
+    EXPECT_EQ(stelle->text(), "2");
+    EXPECT_EQ(fenster()->ZifferText(), "ist 4");
+    // It follows the computation.
+    BerechneAktiv("1", "3");
+    EXPECT_EQ(fenster()->ZifferText(), "ist 3");
 }
 
 }  // namespace
