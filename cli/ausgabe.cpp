@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/basisziffern.h"
 #include "core/quotiva.h"
 
 namespace quotiva::cli {
@@ -97,14 +98,28 @@ namespace {
 void SchreibeNotation(const TPeriodenAnalyse& a, const TOptionen& o, const TSenke& senke)
 {
     TSchreibweisenSenke form(o.Schreibweise, o.Dezimalzeichen(), senke);
-    SchreibeEntwicklung(
-        a.Gekuerzt, [&](std::string_view stueck) { form(stueck); }, {}, MaxDruckPeriode);
+    const TSenke p = [&](std::string_view stueck) { form(stueck); };
+    if (o.Basis == 10) {
+        SchreibeEntwicklung(a.Gekuerzt, p, {}, MaxDruckPeriode);
+    } else {
+        SchreibeInBasis(a.Gekuerzt, o.Basis, p, MaxDruckPeriode);
+    }
     form.Ende();
 }
 
-std::uint64_t Laenge(const TPeriodenAnalyse& a, const TOptionen& o)
+std::uint64_t Laenge(const TErgebnis& e, const TOptionen& o)
 {
-    return NotationsLaenge(a, o.Schreibweise, o.Dezimalzeichen());
+    if (o.Basis == 10) {
+        return NotationsLaenge(*e.Analyse, o.Schreibweise, o.Dezimalzeichen());
+    }
+    return FormLaenge(AnfangInBasis(e.Analyse->Gekuerzt, o.Basis).size(), e.Laengen->Vorperiode, e.Laengen->Periode,
+                      o.Schreibweise, o.Dezimalzeichen());
+}
+
+// The digit asked for with --ziffer, as a character of the base.
+std::string Ziffer(const TErgebnis& e, const TOptionen& o)
+{
+    return std::string(1, ZiffernZeichen(static_cast<std::uint64_t>(ZifferAn(e.Analyse->Gekuerzt, *o.Ziffer, o.Basis))));
 }
 
 std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o)
@@ -155,6 +170,10 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
         return;
     }
     const TPeriodenAnalyse& a = *e.Analyse;
+    if (o.Ziffer) {
+        aus(Ziffer(e, o) + '\n');
+        return;
+    }
     if (e.AusBruch) {
         SchreibeNotation(a, o, aus);
     } else {
@@ -162,8 +181,8 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
     }
     std::string zeile;
     if (o.Laengen) {
-        zeile += '\t' + std::to_string(a.Vorperiode) + '\t' + std::to_string(a.Periode) + '\t' +
-                 std::to_string(Laenge(a, o));
+        zeile += '\t' + std::to_string(e.Laengen->Vorperiode) + '\t' + std::to_string(e.Laengen->Periode) + '\t' +
+                 std::to_string(Laenge(e, o));
     }
     if (o.Approx) {
         zeile += '\t' + Naeherung(a.Gekuerzt, ApproxStellen, o.Dezimalzeichen());
@@ -192,7 +211,7 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     j += ",\"zaehler\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Zaehler)) : "");
     j += ",\"nenner\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Nenner)) : "");
     j += ",\"notation\":";
-    if (e.AusBruch && e.Umgewandelt()) {
+    if (e.AusBruch && e.Umgewandelt() && !o.Ziffer) {
         aus(j + '"');
         // Streamed as the text is; only the LaTeX form's backslashes need escaping.
         SchreibeNotation(*a, o, [&](std::string_view stueck) {
@@ -203,12 +222,18 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     } else {
         j += "null";
     }
-    j += ",\"vorperiode\":" + oder(a != nullptr, a ? std::to_string(a->Vorperiode) : "");
-    j += ",\"periode\":" + oder(a != nullptr, a ? '"' + std::to_string(a->Periode) + '"' : "");
-    j += ",\"stringlaenge\":" + oder(a != nullptr, a ? '"' + std::to_string(Laenge(*a, o)) + '"' : "");
+    j += ",\"vorperiode\":" + oder(a != nullptr, a ? std::to_string(e.Laengen->Vorperiode) : "");
+    j += ",\"periode\":" + oder(a != nullptr, a ? '"' + std::to_string(e.Laengen->Periode) + '"' : "");
+    j += ",\"stringlaenge\":" + oder(a != nullptr, a ? '"' + std::to_string(Laenge(e, o)) + '"' : "");
     j += ",\"approximation\":" +
          oder(a != nullptr, a ? JsonText(Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen())) : "");
     j += ",\"meldung\":" + oder(e.Meldung.has_value(), e.Meldung ? JsonText(*e.Meldung) : "");
+    if (o.Basis != 10) {
+        j += ",\"basis\":" + std::to_string(o.Basis);
+    }
+    if (o.Ziffer) {
+        j += ",\"ziffer\":" + oder(a != nullptr, a ? JsonText(Ziffer(e, o)) : "");
+    }
     if (e.Suche) {
         j += ",\"suche\":" + JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen()));
     }

@@ -1,5 +1,6 @@
 #include "cli/optionen.h"
 
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -82,6 +83,31 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
                 return std::string("--gerundet und --abgeschnitten schließen einander aus");
             }
             o.Lesart = lesart;
+        } else if (a == "--basis" || a.substr(0, 8) == "--basis=" || a == "--ziffer" || a.substr(0, 9) == "--ziffer=") {
+            const bool basis = a.substr(0, 7) == "--basis";
+            const std::string_view name = basis ? "--basis" : "--ziffer";
+            std::string_view wert;
+            if (a.size() > name.size()) {
+                wert = a.substr(name.size() + 1);
+            } else if (i + 1 < argc) {
+                wert = argv[++i];
+            } else {
+                return std::string(name) + (basis ? " braucht eine Basis von 2 bis 36" : " braucht eine Stelle ab 1");
+            }
+            std::uint64_t zahl = 0;
+            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+            const bool gelesen = fehler == std::errc() && ende == wert.data() + wert.size();
+            if (basis) {
+                if (!gelesen || zahl < 2 || zahl > 36) {
+                    return "--basis '" + std::string(wert) + "': eine Basis von 2 bis 36";
+                }
+                o.Basis = static_cast<int>(zahl);
+            } else {
+                if (!gelesen || zahl == 0) {
+                    return "--ziffer '" + std::string(wert) + "': eine Stelle von 1 bis 18446744073709551615";
+                }
+                o.Ziffer = zahl;
+            }
         } else if (a == "--schreibweise" || a.substr(0, 15) == "--schreibweise=") {
             std::string_view wert;
             if (a.size() > 14) {
@@ -99,6 +125,9 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
         } else {
             return "unbekannte Option '" + std::string(a) + "'";
         }
+    }
+    if (o.Lesart && o.Basis != 10) {
+        return std::string("--gerundet und --abgeschnitten gelten nur zur Basis 10");
     }
     return o;
 }
@@ -127,6 +156,10 @@ std::string Hilfetext()
            "      --json               je Eingabe ein JSON-Objekt in einer Zeile\n"
            "      --schreibweise FORM  p, klammern, ueberstrich oder latex\n"
            "      --punkt              Dezimalpunkt statt Komma, überall\n"
+           "      --basis N            Brüche zur Basis N (2 bis 36) schreiben, Zahlen ohne\n"
+           "                           \"/\" zur Basis N lesen; die Längen gelten dort\n"
+           "      --ziffer N           statt der Darstellung nur die Ziffer an der Stelle N\n"
+           "                           nach dem Komma (bis 18446744073709551615)\n"
            "      --erklaerung         warum die Periode so lang ist\n"
            "      --rechenweg          der Rechenweg wie in der Schule: die schriftliche\n"
            "                           Division eines Bruchs, die Gleichungsmethode einer\n"

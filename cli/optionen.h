@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,6 +21,8 @@ struct TOptionen {
     TSchreibweise Schreibweise = TSchreibweise::P;  // --schreibweise: the form only
     bool Punkt = false;       // --punkt: the decimal sign only, wherever one is written
     std::optional<TLesart> Lesart;  // --gerundet, --abgeschnitten: how decimals are read
+    int Basis = 10;                 // --basis: the base fractions are written and decimals read in
+    std::optional<std::uint64_t> Ziffer;  // --ziffer: only the digit at this position
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
     std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input

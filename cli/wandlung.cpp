@@ -52,6 +52,11 @@ void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
 {
     // Any of the other forms too; what none of them reads goes to the exact
     // reader as it stands, which names the first character that does not belong.
+    if (o.Basis != 10) {
+        e.Notation = std::string(eingabe);
+        e.Analyse = AnalysiereBruch(AusBasis(eingabe, o.Basis));
+        return;
+    }
     const std::optional<std::string> eigene = AusSchreibweise(eingabe);
     const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
     e.Notation = std::string(text);
@@ -98,8 +103,15 @@ TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
         e.Meldung = fehler.what();
         return e;
     }
-    if (e.Analyse && e.AusBruch && e.Analyse->Periode > MaxDruckPeriode) {
-        e.Meldung = "die Periode hat " + std::to_string(e.Analyse->Periode) + " Stellen, mehr als die " +
+    if (!e.Analyse) {
+        return e;
+    }
+    e.Laengen = optionen.Basis == 10
+                    ? TBasisLaengen{static_cast<std::uint64_t>(e.Analyse->Vorperiode), e.Analyse->Periode}
+                    : LaengenInBasis(e.Analyse->Gekuerzt, optionen.Basis);
+    // Only a notation to be printed is limited; a single digit is not.
+    if (e.AusBruch && !optionen.Ziffer && e.Laengen->Periode > MaxDruckPeriode) {
+        e.Meldung = "die Periode hat " + std::to_string(e.Laengen->Periode) + " Stellen, mehr als die " +
                     std::to_string(MaxDruckPeriode) + ", die quotiva-cli schreibt";
     }
     return e;

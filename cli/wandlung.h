@@ -6,6 +6,7 @@
 
 #include "cli/optionen.h"
 #include "core/bruch.h"
+#include "core/basis.h"
 #include "core/erklaerung.h"
 #include "core/periodenanalyse.h"
 
@@ -16,6 +17,7 @@ namespace quotiva::cli {
 struct TErgebnis {
     bool AusBruch = false;                      // the input was a fraction
     std::optional<TPeriodenAnalyse> Analyse;    // the fraction in lowest terms, its pre-period and period
+    std::optional<TBasisLaengen> Laengen;       // its pre-period and period in the base asked for
     std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
     std::optional<TErklaerungsZeile> Suche;     // what that reading searched
     std::optional<TBruch> Eingabe;              // a fraction as typed, not reduced

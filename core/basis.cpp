@@ -182,6 +182,45 @@ std::string Anfang(TBruch b, int basis, const TBasisLaengen& l, std::uint64_t an
 
 }  // namespace
 
+std::string AnfangInBasis(TBruch b, int basis)
+{
+    PruefeBasis(basis);
+    const TBruch g = Kuerzen(b);
+    return (g.Zaehler < 0 ? "-" : "") + GanzInBasis(checked::magnitude(g.Zaehler) / static_cast<std::uint64_t>(g.Nenner),
+                                                    static_cast<std::uint64_t>(basis));
+}
+
+void SchreibeInBasis(TBruch b, int basis, const std::function<void(std::string_view)>& senke,
+                     std::uint64_t maxPeriode)
+{
+    const TBasisLaengen l = LaengenInBasis(b, basis);
+    if (l.Periode > maxPeriode) {
+        PeriodeUeberGrenze(maxPeriode);
+    }
+    const TBruch g = Kuerzen(b);
+    const auto nenner = static_cast<std::uint64_t>(g.Nenner);
+    std::string stueck = Anfang(b, basis, l, l.Vorperiode);
+    if (l.Periode == 0) {
+        senke(stueck);
+        return;
+    }
+    stueck += l.Vorperiode == 0 ? ",p" : "p";
+    senke(stueck);
+    // The period in pieces from where the pre-period ended.
+    TBasisZiffern ziffern(checked::magnitude(g.Zaehler) % nenner, nenner, basis);
+    std::string puffer(static_cast<std::size_t>(std::min<std::uint64_t>(l.Periode, 1U << 16U)), '\0');
+    for (std::uint64_t i = 0; i < l.Vorperiode; ++i) {
+        char verworfen = 0;
+        ziffern.Schreibe(&verworfen, 1);
+    }
+    for (std::uint64_t rest = l.Periode; rest > 0;) {
+        const std::uint64_t anzahl = std::min<std::uint64_t>(rest, puffer.size());
+        ziffern.Schreibe(puffer.data(), anzahl);
+        senke(std::string_view(puffer.data(), static_cast<std::size_t>(anzahl)));
+        rest -= anzahl;
+    }
+}
+
 std::string InBasisAnfang(TBruch b, int basis, std::uint64_t maxZiffern)
 {
     const TBasisLaengen l = LaengenInBasis(b, basis);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ namespace quotiva {
 // InSchreibweise(b, TSchreibweise::P). Raises what Kuerzen raises, and
 // EPeriodeZuLangException past 1,000,000 period digits.
 std::string InBasis(TBruch b, int basis);
+
+// Writes that text to `senke` in pieces, the whole period of up to
+// `maxPeriode` digits (EPeriodeZuLangException before writing anything
+// beyond), without holding it. Raises what Kuerzen raises.
+void SchreibeInBasis(TBruch b, int basis, const std::function<void(std::string_view)>& senke,
+                     std::uint64_t maxPeriode);
+
+// Sign and integer part of b in the base, as the text begins ("-3" for -22/7).
+std::string AnfangInBasis(TBruch b, int basis);
 
 // The same text cut after at most `maxZiffern` fractional digits, with "…"
 // where it is cut, for any period length.

@@ -207,21 +207,27 @@ std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
     return text;
 }
 
-std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
+                         char dezimalzeichen)
 {
-    std::uint64_t laenge = TZiffernfolge::Anfang(a.Gekuerzt).size();
-    const auto vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
-    if (vorperiode + a.Periode == 0) {
+    std::uint64_t laenge = anfang;
+    if (vorperiode + periode == 0) {
         return laenge;
     }
     laenge += art == TSchreibweise::LaTeX && dezimalzeichen == ',' ? 3 : 1;
     laenge += vorperiode;
-    if (a.Periode > 0) {
+    if (periode > 0) {
         const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 1 + Ueberstrich.size() : 1;
-        laenge += a.Periode * jeZiffer + TSchreibweisenSenke::PeriodenAnfang(art).size() +
+        laenge += periode * jeZiffer + TSchreibweisenSenke::PeriodenAnfang(art).size() +
                   TSchreibweisenSenke::PeriodenSchluss(art).size();
     }
     return laenge;
+}
+
+std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+{
+    return FormLaenge(TZiffernfolge::Anfang(a.Gekuerzt).size(), static_cast<std::uint64_t>(a.Vorperiode), a.Periode,
+                      art, dezimalzeichen);
 }
 
 namespace {

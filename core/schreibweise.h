@@ -55,6 +55,11 @@ private:
 // InSchreibweise or TSchreibweisenSenke would write it, for any period length.
 std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
 
+// The same from the parts, in any base: `anfang` bytes of sign and integer
+// part, then the pre-period and period digits.
+std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
+                         char dezimalzeichen);
+
 // The program's own notation (comma, "p") for a text in any of the forms,
 // or nothing when the text is none of them. Surrounding blanks and tabs and
 // one surrounding pair of "$" are ignored; then an optional "-", the integer

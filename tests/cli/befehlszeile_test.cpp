@@ -231,6 +231,29 @@ TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
               "1/23\n\tKeine Gleichungsmethode: Periode zu lang\n");
 }
 
+// Other bases both ways, and any digit without writing the ones before it.
+TEST(QuotivaCli, OtherBasesAndAnyDigit)
+{
+    const Lauf l = Starte({"--basis", "2", "--laengen", "1/10", "0,0p0011", "-1/3"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "0,0p0011\t1\t4\t8\n1/10\t1\t4\t8\n-0,p01\t0\t2\t6\n");
+    EXPECT_EQ(Starte({"--basis=16", "255/16", "ff,8", "--schreibweise", "klammern", "1/3"}).aus, "F,F\n511/2\n0,(5)\n");
+    const Lauf ziffer = Starte({"--ziffer", "1000000000000000000", "1/7", "1/9223372036854775783", "0,1p6"});
+    EXPECT_EQ(ziffer.status, 0);
+    EXPECT_EQ(ziffer.aus, "8\n3\n6\n");  // 10 (10^(10^18 - 1) mod n) / n, checked independently
+    EXPECT_EQ(Starte({"--ziffer=4", "--basis=2", "1/10"}).aus, "1\n");
+    EXPECT_NE(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus.find("\"basis\":16,\"ziffer\":\"5\"}"),
+              std::string::npos);
+    const Lauf falsch = Starte({"--basis", "2", "0,12"});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_EQ(falsch.fehler, "quotiva-cli: 0,12: keine Zahl zur Basis 2: „2“ an Position 4 ist keine Ziffer dieser Basis\n");
+    for (const auto& aufruf : {Starte({"--basis", "37", "1/3"}), Starte({"--basis", "1", "1/3"}),
+                               Starte({"--ziffer", "0", "1/3"}), Starte({"--ziffer", "18446744073709551616", "1/3"}),
+                               Starte({"--basis", "2", "--gerundet", "0,1"}), Starte({"--basis"})}) {
+        EXPECT_EQ(aufruf.status, 2);
+    }
+}
+
 TEST(QuotivaCli, HelpVersionAndUsageErrors)
 {
     const Lauf hilfe = Starte({"--help"});
