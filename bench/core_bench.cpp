@@ -223,6 +223,56 @@ void BM_DeziZuBruchGenauMillion(benchmark::State& state)
 }
 BENCHMARK(BM_DeziZuBruchGenauMillion)->Unit(benchmark::kMillisecond);
 
+// Any digit without the ones before it: the 999999th digit of 1/1240082341
+// by modular exponentiation, against writing the million-digit period up to it.
+void BM_ZifferAn999999(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ZifferAn(TBruch{1, 1240082341}, 999999));
+    }
+}
+BENCHMARK(BM_ZifferAn999999);
+
+void BM_ZifferDurchSchreiben999999(benchmark::State& state)
+{
+    std::string ziffern;
+    for (auto _ : state) {
+        ziffern.clear();
+        TZiffernfolge(1, 1240082341).Anhaengen(ziffern, 999999);
+        benchmark::DoNotOptimize(ziffern.back());
+    }
+}
+BENCHMARK(BM_ZifferDurchSchreiben999999)->Unit(benchmark::kMicrosecond);
+
+// The binary expansion of 1/999983 (period 999982), in blocks of 63 digits,
+// against long division one binary digit at a time.
+void BM_InBasis2(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InBasis(TBruch{1, 999983}, 2));
+    }
+}
+BENCHMARK(BM_InBasis2)->Unit(benchmark::kMicrosecond);
+
+void BM_Basis2Zifferweise(benchmark::State& state)
+{
+    std::uint64_t nenner = 999983;
+    benchmark::DoNotOptimize(nenner);
+    for (auto _ : state) {
+        std::string text = "0,p";
+        text.reserve(999982 + 3);
+        std::uint64_t rest = 1;
+        for (int i = 0; i < 999982; ++i) {
+            rest *= 2;
+            const bool eins = rest >= nenner;
+            text += eins ? '1' : '0';
+            rest -= eins ? nenner : 0;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Basis2Zifferweise)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
