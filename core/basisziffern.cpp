@@ -1,12 +1,41 @@
 #include "core/basisziffern.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
 #include "core/teilen.h"
 
 namespace quotiva {
+namespace {
+
+// The eight binary digits of each byte value as eight chars in a word whose
+// bytes, least significant first, read left to right.
+constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
+    std::array<std::uint64_t, 256> tabelle{};
+    for (std::uint64_t wert = 0; wert < 256; ++wert) {
+        for (unsigned k = 0; k < 8; ++k) {
+            tabelle[wert] |= static_cast<std::uint64_t>('0' + ((wert >> (7 - k)) & 1U)) << (8 * k);
+        }
+    }
+    return tabelle;
+}();
+
+// The 63 binary digits of a block, the first seven one by one, the rest a
+// byte at a time.
+void SchreibeBinaer(std::uint64_t block, char* ziel)
+{
+    for (unsigned i = 0; i < 7; ++i) {
+        ziel[i] = static_cast<char>('0' + ((block >> (62 - i)) & 1U));
+    }
+    for (unsigned byte = 0; byte < 7; ++byte) {
+        const std::uint64_t acht = AchtBinaerziffern[(block >> (8 * (6 - byte))) & 0xFFU];
+        std::memcpy(ziel + 7 + 8 * byte, &acht, 8);
+    }
+}
+
+}  // namespace
 
 TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
     : rest_(rest), nenner_(nenner), basis_(static_cast<std::uint64_t>(basis))
@@ -64,7 +93,9 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
         const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * blockPotenz_;
         std::uint64_t block = teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U),
                                             static_cast<std::uint64_t>(produkt), nenner_, kehrwert_, rest_);
-        if (bitsJeZiffer_ != 0) {
+        if (bitsJeZiffer_ == 1 && std::endian::native == std::endian::little) {
+            SchreibeBinaer(block, ziel);
+        } else if (bitsJeZiffer_ != 0) {
             const std::uint64_t maske = basis_ - 1;
             for (unsigned i = blockZiffern_; i-- > 0; block >>= bitsJeZiffer_) {
                 ziel[i] = ZiffernZeichen(block & maske);
