@@ -128,9 +128,8 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
     if (e.Suche) {
         zeilen.push_back(*e.Suche);
     }
-    for (const TErklaerungsZeile& z : ErklaereBruch(e.Analyse->Gekuerzt)) {
-        zeilen.push_back(z);
-    }
+    const std::vector<TErklaerungsZeile> bruch = ErklaereBruch(e.Analyse->Gekuerzt);
+    zeilen.insert(zeilen.end(), bruch.begin(), bruch.end());
     for (TErklaerungsZeile& z : zeilen) {
         z.Text = MitDezimalzeichen(z.Text, o.Dezimalzeichen());
     }

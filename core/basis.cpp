@@ -267,7 +267,7 @@ TBruch AusBasis(std::string_view text, int basis)
             n.Vorperiode[--i] = '0';
         }
         if (i > 0) {
-            n.Vorperiode[i - 1] = ZiffernZeichen(static_cast<std::uint64_t>(Ziffernwert(n.Vorperiode[i - 1]) + 1));
+            n.Vorperiode[i - 1] = ZiffernZeichen(static_cast<std::uint64_t>(Ziffernwert(n.Vorperiode[i - 1])) + 1);
         } else if (ganz == UINT64_MAX) {
             checked::raiseOverflow();
         } else {

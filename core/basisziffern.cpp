@@ -29,7 +29,7 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
     for (unsigned i = 0; i < 7; ++i) {
         ziel[i] = static_cast<char>('0' + ((block >> (62 - i)) & 1U));
     }
-    for (unsigned byte = 0; byte < 7; ++byte) {
+    for (std::size_t byte = 0; byte < 7; ++byte) {
         const std::uint64_t acht = AchtBinaerziffern[(block >> (8 * (6 - byte))) & 0xFFU];
         std::memcpy(ziel + 7 + 8 * byte, &acht, 8);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "core/checked.h"
 #include "core/dezizubruchgenau.h"
@@ -47,10 +48,9 @@ constexpr std::size_t KurzeStellen = 37;
 
 std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesart lesart)
 {
-    TU128 wert = 0;
-    for (const char c : nachkomma) {
-        wert = wert * 10 + TU128(static_cast<std::uint64_t>(c - '0'));
-    }
+    const TU128 wert = std::accumulate(nachkomma.begin(), nachkomma.end(), TU128(0), [](TU128 w, char c) {
+        return w * 10 + TU128(static_cast<std::uint64_t>(c - '0'));
+    });
     const TU128 einheit = ZehnHoch(static_cast<int>(nachkomma.size()));
     if (lesart == TLesart::Gerundet) {
         return EinfachsterImIntervall({wert * 2 - 1, einheit * 2, false}, {wert * 2 + 1, einheit * 2, false},
@@ -112,7 +112,7 @@ std::optional<TKleinerBruch> ImLangenIntervall(std::string_view nachkomma, TLesa
 
 // A decimal's magnitude as sign, digits and k fractional digits, written
 // with a comma and `anhang` after the last digit; no sign on zero.
-std::string Dezimal(bool negativ, std::string ziffern, std::size_t k, std::string_view anhang)
+std::string Dezimal(bool negativ, const std::string& ziffern, std::size_t k, std::string_view anhang)
 {
     const std::size_t ganzEnde = ziffern.size() - k;
     std::size_t erste = ziffern.find_first_not_of('0');

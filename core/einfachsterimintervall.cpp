@@ -20,31 +20,30 @@ template <class TZahl>
 std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallendeVon<TZahl> unten, TIntervallendeVon<TZahl> oben,
                                                     std::uint64_t maxNenner)
 {
-    using TU128 = TZahl;  // the width the ends need
-    TU128 p1 = 1;
-    TU128 p0 = 0;
-    TU128 q1 = 0;
-    TU128 q0 = 1;
-    const TU128 grenze = maxNenner;
+    TZahl p1 = 1;
+    TZahl p0 = 0;
+    TZahl q1 = 0;
+    TZahl q0 = 1;
+    const TZahl grenze = maxNenner;
     for (;;) {
-        const TU128 g = unten.Zaehler / unten.Nenner;
-        const TU128 untenRest = unten.Zaehler % unten.Nenner;
-        const TU128 n = untenRest == 0 && unten.Eingeschlossen ? g : g + 1;
+        const TZahl g = unten.Zaehler / unten.Nenner;
+        const TZahl untenRest = unten.Zaehler % unten.Nenner;
+        const TZahl n = untenRest == 0 && unten.Eingeschlossen ? g : g + 1;
         bool drin = oben.Nenner == 0;
-        TU128 obenGanz = 0;
-        TU128 obenRest = 0;
+        TZahl obenGanz = 0;
+        TZahl obenRest = 0;
         if (!drin) {
             obenGanz = oben.Zaehler / oben.Nenner;
             obenRest = oben.Zaehler % oben.Nenner;
             drin = n < obenGanz || (n == obenGanz && (obenRest != 0 || oben.Eingeschlossen));
         }
-        const TU128 k = drin ? n : g;
+        const TZahl k = drin ? n : g;
         // The next denominator q1 k + q0, compared without overflow.
         if (q1 != 0 && k > (grenze - q0) / q1) {
             return std::nullopt;
         }
-        const TU128 p = p1 * k + p0;
-        const TU128 q = q1 * k + q0;
+        const TZahl p = p1 * k + p0;
+        const TZahl q = q1 * k + q0;
         if (q > grenze) {
             return std::nullopt;
         }
@@ -56,7 +55,7 @@ std::optional<TKleinerBruch> EinfachsterImIntervall(TIntervallendeVon<TZahl> unt
         p1 = p;
         q1 = q;
         // No integer inside: g < oben <= g + 1, and unten - g = untenRest / Nenner.
-        const TU128 obenUeberG = obenGanz == g ? obenRest : oben.Nenner;
+        const TZahl obenUeberG = obenGanz == g ? obenRest : oben.Nenner;
         const TIntervallendeVon<TZahl> neuUnten{oben.Nenner, obenUeberG, oben.Eingeschlossen};
         const TIntervallendeVon<TZahl> neuOben{unten.Nenner, untenRest, unten.Eingeschlossen};
         unten = neuUnten;

@@ -1,5 +1,7 @@
 #include "core/notation.h"
 
+#include <numeric>
+
 #include "core/fehlerfaelle.h"
 
 namespace quotiva {
@@ -76,11 +78,8 @@ std::optional<std::uint64_t> GanzteilWert(std::string_view ganzteil)
     if (ziffern.size() > 19) {
         return std::nullopt;  // at least 10^19, more than 64 bits hold
     }
-    std::uint64_t wert = 0;
-    for (const char c : ziffern) {
-        wert = wert * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return wert;
+    return std::accumulate(ziffern.begin(), ziffern.end(), std::uint64_t{0},
+                           [](std::uint64_t w, char c) { return w * 10 + static_cast<std::uint64_t>(c - '0'); });
 }
 
 }  // namespace quotiva

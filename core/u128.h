@@ -12,6 +12,8 @@ namespace quotiva {
 // compiler's type.
 class TU128Paar {
 public:
+    // Implicit, as the compiler's 128-bit type converts from 64 bits.
+    // cppcheck-suppress noExplicitConstructor
     constexpr TU128Paar(std::uint64_t wert = 0) : tief_(wert) {}  // NOLINT(google-explicit-constructor)
 
     std::uint64_t Hoch() const { return hoch_; }

@@ -12,6 +12,8 @@ namespace quotiva {
 
 class TU256 {
 public:
+    // Implicit, as the compiler's integer types widen.
+    // cppcheck-suppress noExplicitConstructor
     constexpr TU256(std::uint64_t wert = 0) : w_{wert, 0, 0, 0} {}  // NOLINT(google-explicit-constructor)
 
     constexpr explicit operator std::uint64_t() const { return w_[0]; }

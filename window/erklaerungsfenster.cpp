@@ -71,6 +71,7 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
     stelle_->setAccessibleName(fenstertext::ZifferAnStelle);
     stelle_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), stelle_));
     stelle_->setPlaceholderText(QStringLiteral("1 bis 18446744073709551615"));
+    stelle_->setMinimumWidth(stelle_->fontMetrics().horizontalAdvance(stelle_->placeholderText()) + 16);
     ziffer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     zeile->addWidget(beschriftung);
     zeile->addWidget(stelle_, 1);
@@ -118,9 +119,8 @@ void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optio
     if (vorweg) {
         zeilen.insert(zeilen.begin(), *vorweg);
     }
-    for (const int basis : {2, 16}) {
-        zeilen.push_back(ErklaereBasis(*bruch, basis));
-    }
+    zeilen.push_back(ErklaereBasis(*bruch, 2));
+    zeilen.push_back(ErklaereBasis(*bruch, 16));
     QString html;
     for (const TErklaerungsZeile& zeile : zeilen) {
         html += QStringLiteral("<p><b>%1:</b> %2</p>")
