@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/basisziffern.h"
+#include "core/basen/basisziffern.h"
 #include "core/quotiva.h"
 
 namespace quotiva::cli {

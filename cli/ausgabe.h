@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cli/optionen.h"
-#include "core/entwicklung.h"
+#include "core/schreiben/entwicklung.h"
 #include "cli/wandlung.h"
 
 namespace quotiva::cli {

@@ -9,7 +9,7 @@
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
-#include "core/systemfehler.h"
+#include "core/zahlen/systemfehler.h"
 
 namespace quotiva::cli {
 namespace {

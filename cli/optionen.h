@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/einfachsterbruch.h"
-#include "core/schreibweise.h"
+#include "core/lesen/einfachsterbruch.h"
+#include "core/schreiben/schreibweise.h"
 
 namespace quotiva::cli {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "cli/optionen.h"
-#include "core/bruch.h"
-#include "core/basis.h"
-#include "core/erklaerung.h"
-#include "core/periodenanalyse.h"
+#include "core/zahlen/bruch.h"
+#include "core/basen/basis.h"
+#include "core/erklaerungen/erklaerung.h"
+#include "core/perioden/periodenanalyse.h"
 
 namespace quotiva::cli {
 

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <string>
 
-#include "core/periode.h"
+#include "core/perioden/periode.h"
 #include "core/quotiva.h"
 #include "referenz.h"
 

@@ -14,12 +14,12 @@
 #include <cerrno>
 #include <string_view>
 
-#include "core/basis.h"
-#include "core/entwicklung.h"
-#include "core/intzutext.h"
-#include "core/periodenanalyse.h"
-#include "core/schreibweise.h"
-#include "core/systemfehler.h"
+#include "core/basen/basis.h"
+#include "core/schreiben/entwicklung.h"
+#include "core/zahlen/intzutext.h"
+#include "core/perioden/periodenanalyse.h"
+#include "core/schreiben/schreibweise.h"
+#include "core/zahlen/systemfehler.h"
 #include "window/fehleranzeige.h"
 #include "window/fenstertexte.h"
 #include "window/kontextmenue.h"

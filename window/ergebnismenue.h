@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/bruch.h"
+#include "core/zahlen/bruch.h"
 
 class QLineEdit;
 class QMenu;

@@ -9,11 +9,11 @@
 #include <charconv>
 #include <QVBoxLayout>
 
-#include "core/erklaerung.h"
-#include "core/exception.h"
-#include "core/basis.h"
-#include "core/gleichungsmethode.h"
-#include "core/schriftlichedivision.h"
+#include "core/erklaerungen/erklaerung.h"
+#include "core/zahlen/exception.h"
+#include "core/basen/basis.h"
+#include "core/erklaerungen/gleichungsmethode.h"
+#include "core/erklaerungen/schriftlichedivision.h"
 #include "window/fenstertexte.h"
 #include "window/programmname.h"
 

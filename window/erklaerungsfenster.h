@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/bruch.h"
-#include "core/erklaerung.h"
+#include "core/zahlen/bruch.h"
+#include "core/erklaerungen/erklaerung.h"
 
 class QLabel;
 class QLineEdit;

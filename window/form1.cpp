@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/checked.h"
+#include "core/zahlen/checked.h"
 #include "core/quotiva.h"
 #include "ui_form1.h"
 #include "window/eingabewerte.h"

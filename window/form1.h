@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "core/bruch.h"
-#include "core/einfachsterbruch.h"
-#include "core/erklaerung.h"
+#include "core/zahlen/bruch.h"
+#include "core/lesen/einfachsterbruch.h"
+#include "core/erklaerungen/erklaerung.h"
 
 class QLineEdit;
 class QMenu;

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "core/meldungsanzeige.h"
+#include "core/zahlen/meldungsanzeige.h"
 #include "window/programmname.h"
 
 namespace quotiva {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/basisziffern.h"
+#include "core/basen/basisziffern.h"
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
 #include "referenz.h"

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "core/checked.h"
-#include "core/exception.h"
+#include "core/zahlen/checked.h"
+#include "core/zahlen/exception.h"
 #include "referenz.h"
 
 using namespace quotiva;

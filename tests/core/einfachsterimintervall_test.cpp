@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "core/einfachsterimintervall.h"
-#include "core/u128.h"
+#include "core/lesen/einfachsterimintervall.h"
+#include "core/zahlen/u128.h"
 #include "referenz.h"
 
 using namespace quotiva;

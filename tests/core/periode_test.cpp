@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "core/ordnung.h"
+#include "core/perioden/ordnung.h"
 #include "core/quotiva.h"
 #include "referenz.h"
 

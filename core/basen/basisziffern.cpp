@@ -1,0 +1,128 @@
+#include "core/basen/basisziffern.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "core/zahlen/teilen.h"
+
+namespace quotiva {
+namespace {
+
+// The eight binary digits of each byte value as eight chars in a word whose
+// bytes, least significant first, read left to right.
+constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
+    std::array<std::uint64_t, 256> tabelle{};
+    for (std::uint64_t wert = 0; wert < 256; ++wert) {
+        for (unsigned k = 0; k < 8; ++k) {
+            tabelle[wert] |= static_cast<std::uint64_t>('0' + ((wert >> (7 - k)) & 1U)) << (8 * k);
+        }
+    }
+    return tabelle;
+}();
+
+// The 63 binary digits of a block, the first seven one by one, the rest a
+// byte at a time.
+void SchreibeBinaer(std::uint64_t block, char* ziel)
+{
+    for (unsigned i = 0; i < 7; ++i) {
+        ziel[i] = static_cast<char>('0' + ((block >> (62 - i)) & 1U));
+    }
+    for (std::size_t byte = 0; byte < 7; ++byte) {
+        const std::uint64_t acht = AchtBinaerziffern[(block >> (8 * (6 - byte))) & 0xFFU];
+        std::memcpy(ziel + 7 + 8 * byte, &acht, 8);
+    }
+}
+
+}  // namespace
+
+TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
+    : rest_(rest), nenner_(nenner), basis_(static_cast<std::uint64_t>(basis))
+{
+#ifdef QUOTIVA_TEILEN_128
+    // As many digits as keep basis^k below 2^64, so that rest * basis^k
+    // stays below nenner * 2^64 and its quotient below 2^64.
+    blockPotenz_ = 1;
+    while (blockPotenz_ <= UINT64_MAX / basis_) {
+        blockPotenz_ *= basis_;
+        ++blockZiffern_;
+    }
+    if (std::has_single_bit(basis_)) {
+        bitsJeZiffer_ = static_cast<unsigned>(std::countr_zero(basis_));
+    }
+    verschiebung_ = static_cast<unsigned>(std::countl_zero(nenner));
+    rest_ <<= verschiebung_;
+    nenner_ <<= verschiebung_;
+    kehrwert_ = teilen::Kehrwert(nenner_);
+#endif
+}
+
+std::uint64_t TBasisZiffern::Rest() const
+{
+    return rest_ >> verschiebung_;
+}
+
+char TBasisZiffern::EineZiffer()
+{
+#ifdef QUOTIVA_TEILEN_128
+    const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * basis_;
+    return ZiffernZeichen(teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
+                                        nenner_, kehrwert_, rest_));
+#else
+    // rest * basis by additions modulo nenner: each sum stays below
+    // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
+    std::uint64_t summe = 0;
+    std::uint64_t ziffer = 0;
+    for (std::uint64_t i = 0; i < basis_; ++i) {
+        summe += rest_;
+        if (summe >= nenner_) {
+            summe -= nenner_;
+            ++ziffer;
+        }
+    }
+    rest_ = summe;
+    return ZiffernZeichen(ziffer);
+#endif
+}
+
+void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
+{
+#ifdef QUOTIVA_TEILEN_128
+    for (; anzahl >= blockZiffern_; anzahl -= blockZiffern_, ziel += blockZiffern_) {
+        const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * blockPotenz_;
+        std::uint64_t block = teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U),
+                                            static_cast<std::uint64_t>(produkt), nenner_, kehrwert_, rest_);
+        if (bitsJeZiffer_ == 1 && std::endian::native == std::endian::little) {
+            SchreibeBinaer(block, ziel);
+        } else if (bitsJeZiffer_ != 0) {
+            const std::uint64_t maske = basis_ - 1;
+            for (unsigned i = blockZiffern_; i-- > 0; block >>= bitsJeZiffer_) {
+                ziel[i] = ZiffernZeichen(block & maske);
+            }
+        } else {
+            for (unsigned i = blockZiffern_; i-- > 0; block /= basis_) {
+                ziel[i] = ZiffernZeichen(block % basis_);
+            }
+        }
+    }
+#endif
+    for (; anzahl > 0; --anzahl) {
+        *ziel++ = EineZiffer();
+    }
+}
+
+bool TBasisZiffern::Vergleiche(std::string_view ziffern)
+{
+    char puffer[4096];
+    bool gleich = true;
+    while (!ziffern.empty()) {
+        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
+        Schreibe(puffer, anzahl);
+        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
+        ziffern.remove_prefix(anzahl);
+    }
+    return gleich;
+}
+
+}  // namespace quotiva

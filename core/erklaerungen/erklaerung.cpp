@@ -1,0 +1,204 @@
+#include "core/erklaerungen/erklaerung.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "core/basen/basis.h"
+#include "core/schreiben/bruchzudezi.h"
+#include "core/lesen/einfachsterbruch.h"
+#include "core/zahlen/exception.h"
+#include "core/zahlen/intzutext.h"
+#include "core/perioden/periode.h"
+#include "core/perioden/periodenanalyse.h"
+#include "core/schreiben/ziffernfolge.h"
+
+namespace quotiva {
+namespace {
+
+std::string Zahl(std::uint64_t w)
+{
+    return std::to_string(w);
+}
+
+std::string Zahl(std::int64_t w)
+{
+    return IntZuText(w);
+}
+
+std::string Bruch(TBruch b)
+{
+    return IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner);
+}
+
+std::string Potenz(std::uint64_t basis, std::uint64_t exponent)
+{
+    return Zahl(basis) + (exponent == 1 ? "" : Hochgestellt(exponent));
+}
+
+// A count in German digit groups: 1.000.001.
+std::string Gruppiert(std::uint64_t w)
+{
+    std::string ziffern = std::to_string(w);
+    for (std::size_t i = ziffern.size(); i > 3; i -= 3) {
+        ziffern.insert(i - 3, 1, '.');
+    }
+    return ziffern;
+}
+
+std::string Stellen(std::uint64_t anzahl)
+{
+    return Gruppiert(anzahl) + (anzahl == 1 ? " Stelle" : " Stellen");
+}
+
+// n = 2^a · 5^b · p1^e1 · ...; "1" for 1.
+std::string Zerlegung(const TPeriodenAnalyse& a)
+{
+    std::vector<std::string> teile;
+    if (a.Zweier > 0) {
+        teile.push_back(Potenz(2, static_cast<std::uint64_t>(a.Zweier)));
+    }
+    if (a.Fuenfer > 0) {
+        teile.push_back(Potenz(5, static_cast<std::uint64_t>(a.Fuenfer)));
+    }
+    std::transform(a.Faktoren.begin(), a.Faktoren.end(), std::back_inserter(teile), [](const TPrimpotenz& f) {
+        return Potenz(static_cast<std::uint64_t>(f.Primzahl), static_cast<std::uint64_t>(f.Exponent));
+    });
+    if (teile.empty()) {
+        return "1";
+    }
+    std::string text = teile.front();
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        text += " · " + teile[i];
+    }
+    return text;
+}
+
+std::string RestZerlegung(const TPeriodenAnalyse& a)
+{
+    TPeriodenAnalyse nurRest = a;
+    nurRest.Zweier = 0;
+    nurRest.Fuenfer = 0;
+    return Zerlegung(nurRest);
+}
+
+// What the window's period search says of this Rest, where it differs from
+// the exact length.
+std::string GrenzeDesHauptfensters(const TPeriodenAnalyse& a)
+{
+    if (a.Periode > static_cast<std::uint64_t>(MaxPeriode)) {
+        return " – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt";
+    }
+    try {
+        Periodenlaenge(a.Rest);
+    } catch (const EPeriodeZuLangException&) {
+        return " – das Hauptfenster meldet „Periode zu lang“, weil seine Suche einen Rest über " +
+               Zahl(RestGrenze) + " nicht mehr mit 10 malnehmen kann";
+    }
+    return "";
+}
+
+// Sign, integer part and the first fractional digits (at most `grenze`),
+// the period marked by "p", as the window writes them.
+std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze)
+{
+    std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
+    const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
+    const std::uint64_t anzahl = std::min<std::uint64_t>(vp + a.Periode, grenze);
+    if (anzahl == 0) {
+        return text;
+    }
+    TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
+    text += ',';
+    folge.Anhaengen(text, std::min(vp, anzahl));
+    if (a.Periode > 0) {
+        text += 'p';
+        folge.Anhaengen(text, anzahl - vp);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Hochgestellt(std::uint64_t w)
+{
+    static constexpr std::string_view ziffern[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (const char c : std::to_string(w)) {
+        text += ziffern[c - '0'];
+    }
+    return text;
+}
+
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
+{
+    const TPeriodenAnalyse a = AnalysiereBruch(ergebnis);
+    constexpr std::uint64_t GenauZiffern = 60;
+    std::string genau = ErsteZiffern(a, GenauZiffern);
+    if (static_cast<std::uint64_t>(a.Vorperiode) + a.Periode > GenauZiffern) {
+        genau += "…";
+    }
+    const std::optional<TSuchintervall> intervall = Suchintervall(text, lesart);
+    const std::string wie = lesart == TLesart::Gerundet ? " gerundet" : " abgeschnitten";
+    if (!intervall) {
+        return {"Gesucht", std::string(text) + ": mit Periode genau " + Bruch(a.Gekuerzt)};
+    }
+    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " + intervall->Von + " und " +
+                           intervall->Bis + " ist " + Bruch(a.Gekuerzt) + " (genau " + genau + ")"};
+}
+
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis)
+{
+    const TBasisLaengen l = LaengenInBasis(b, basis);
+    return {"Basis " + std::to_string(basis), "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " +
+                                                   Stellen(l.Periode) + ": " + InBasisAnfang(b, basis, 60)};
+}
+
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
+{
+    const TPeriodenAnalyse a = AnalysiereBruch(b);
+    std::vector<TErklaerungsZeile> zeilen;
+
+    zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
+                                               : Bruch(b) + " = " + Bruch(a.Gekuerzt) + " gekürzt"});
+    const std::string zerlegung = Zerlegung(a);
+    const std::string nenner = Zahl(a.Gekuerzt.Nenner);
+    zeilen.push_back({"Nenner", zerlegung == nenner ? nenner + (a.Rest > 1 ? ", eine Primzahl" : "")
+                                                    : nenner + " = " + zerlegung});
+
+    const std::string zwei = "2" + Hochgestellt(static_cast<std::uint64_t>(a.Zweier));
+    const std::string fuenf = "5" + Hochgestellt(static_cast<std::uint64_t>(a.Fuenfer));
+    const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
+    std::string vorperiode = Stellen(vp) + " – die größere der Hochzahlen in " + zwei + " · " + fuenf +
+                             ": erst 10" + Hochgestellt(vp) + " ist durch " + zwei + " · " + fuenf +
+                             " teilbar, nach diesen Stellen bleibt nur der Rest als Nenner";
+    if (vp == 0) {
+        vorperiode = a.Rest == 1 ? "keine" : "keine – der Nenner enthält weder 2 noch 5, die Periode beginnt "
+                                              "gleich nach dem Komma";
+    }
+    zeilen.push_back({"Vorperiode", vorperiode});
+
+    if (a.Rest == 1) {
+        zeilen.push_back({"Rest", a.Gekuerzt.Nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
+                                                        : "1 – der Nenner hat nur die Faktoren 2 und 5"});
+        zeilen.push_back({"Periode", vp == 0 ? "keine – der Bruch ist eine ganze Zahl"
+                                             : "keine – die Entwicklung bricht nach der Vorperiode ab"});
+    } else {
+        const std::string rest = RestZerlegung(a);
+        zeilen.push_back({"Rest", (rest == Zahl(a.Rest) ? rest : Zahl(a.Rest) + " = " + rest) +
+                                      " – der Nenner ohne die Faktoren 2 und 5"});
+        const std::string modul = " (mod " + Zahl(a.Rest) + ")";
+        zeilen.push_back({"Periode", Stellen(a.Periode) + GrenzeDesHauptfensters(a) +
+                                         ". Das ist die kleinste Zahl k mit 10ᵏ ≡ 1" + modul +
+                                         ": nach k Stellen kehrt der Rest der Division wieder. k teilt λ(" +
+                                         Zahl(a.Rest) + ") = " + Zahl(a.Carmichael) +
+                                         ", den Wert der Carmichael-Funktion"});
+    }
+
+    const std::uint64_t alle = vp + a.Periode;
+    zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern) ? "Erste 2000 Nachkommastellen" : "Ziffern",
+                      ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern))});
+    return zeilen;
+}
+
+}  // namespace quotiva

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/zahlen/bruch.h"
+#include "core/lesen/einfachsterbruch.h"
+
+namespace quotiva {
+
+// One line of an explanation: what it is about, and what is said of it.
+struct TErklaerungsZeile {
+    std::string Titel;
+    std::string Text;
+};
+
+// Why b has the pre-period and period it has, in German, UTF-8, exponents as
+// superscript digits: the reduced fraction, the denominator as 2^a 5^b Rest
+// with Rest's factorisation, the pre-period as the larger exponent, the
+// period as the order of 10 modulo Rest with Carmichael's lambda, its length
+// also where the window's search stops, and the first digits (at most
+// MaxZiffern). Raises what Kuerzen raises.
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
+
+// What EinfachsterBruch searched to find `ergebnis` for `text`, as the
+// explanation's first line: "0,142857 gerundet: einfachster Bruch zwischen
+// 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)", the exact notation cut
+// after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
+
+// b in another base as the explanation's line: "Basis 2" with "Vorperiode 1
+// Stelle, Periode 4 Stellen: 0,0p0011", the digits cut after 60 with "…".
+// Raises what LaengenInBasis raises.
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis);
+
+// The digits of w as superscripts ("²³" for 23).
+std::string Hochgestellt(std::uint64_t w);
+
+}  // namespace quotiva

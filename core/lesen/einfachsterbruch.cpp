@@ -1,0 +1,193 @@
+#include "core/lesen/einfachsterbruch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "core/zahlen/checked.h"
+#include "core/lesen/dezizubruchgenau.h"
+#include "core/lesen/kandidat.h"
+#include "core/lesen/notation.h"
+#include "core/schreiben/ziffernfolge.h"
+
+namespace quotiva {
+namespace {
+
+bool AlleNull(std::string_view ziffern)
+{
+    return ziffern.find_first_not_of('0') == std::string_view::npos;
+}
+
+// A digit string one unit of its last place up or down; up may grow by a
+// leading "1", down needs a value above 0.
+void PlusEins(std::string& ziffern)
+{
+    std::size_t i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == '9') {
+        ziffern[--i] = '0';
+    }
+    if (i == 0) {
+        ziffern.insert(ziffern.begin(), '1');
+    } else {
+        ++ziffern[i - 1];
+    }
+}
+
+void MinusEins(std::string& ziffern)
+{
+    std::size_t i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == '0') {
+        ziffern[--i] = '9';
+    }
+    --ziffern[i - 1];
+}
+
+// With up to 37 fractional digits both ends of the interval, over the
+// common denominator 2 * 10^k, fit in 128 bits, and the search is exact.
+constexpr std::size_t KurzeStellen = 37;
+
+std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesart lesart)
+{
+    const TU128 wert = std::accumulate(nachkomma.begin(), nachkomma.end(), TU128(0), [](TU128 w, char c) {
+        return w * 10 + TU128(static_cast<std::uint64_t>(c - '0'));
+    });
+    const TU128 einheit = ZehnHoch(static_cast<int>(nachkomma.size()));
+    if (lesart == TLesart::Gerundet) {
+        return EinfachsterImIntervall({wert * 2 - 1, einheit * 2, false}, {wert * 2 + 1, einheit * 2, false},
+                                      MaxNenner);
+    }
+    return EinfachsterImIntervall({wert, einheit, true}, {wert + 1, einheit, false}, MaxNenner);
+}
+
+// Whether the fraction lies in the interval that the fractional digits
+// `nachkomma` (not all zero) stand for, by its own first k digits C and
+// the remainder r after them (f 10^k = C + r/q): cut, when C is the
+// digits; rounded, when C is the digits and r/q < 1/2, or C is one below
+// them and r/q > 1/2.
+bool LiegtImIntervall(TKleinerBruch f, std::string_view nachkomma, TLesart lesart)
+{
+    TZiffernfolge ziffern(f.Zaehler, f.Nenner);
+    if (lesart == TLesart::Abgeschnitten) {
+        return ziffern.Vergleiche(nachkomma);
+    }
+    std::string darunter(nachkomma);
+    MinusEins(darunter);
+    bool gleich = true;
+    bool eineDarunter = true;
+    char puffer[4096];
+    for (std::size_t von = 0; von < nachkomma.size(); von += sizeof puffer) {
+        const std::size_t anzahl = std::min(nachkomma.size() - von, sizeof puffer);
+        ziffern.Schreibe(puffer, anzahl);
+        gleich = gleich && std::memcmp(puffer, nachkomma.data() + von, anzahl) == 0;
+        eineDarunter = eineDarunter && std::memcmp(puffer, darunter.data() + von, anzahl) == 0;
+    }
+    const std::uint64_t doppelterRest = 2 * ziffern.Rest();  // below 2^64: the remainder is below 2^63
+    if (doppelterRest < f.Nenner) {
+        return gleich;
+    }
+    return doppelterRest > f.Nenner && eineDarunter;
+}
+
+// From 38 fractional digits on, the interval is at most 10^-38 wide and
+// holds at most one fraction with a 64-bit denominator. With t the first 38
+// digits it lies in [t, t + 1) * 10^-38 when cut, and when rounded, reaching
+// down by half a unit of the last digit, also in [t - 1, t) * 10^-38: each
+// such window's only candidate is tried against the interval itself.
+std::optional<TKleinerBruch> ImLangenIntervall(std::string_view nachkomma, TLesart lesart)
+{
+    const TU128 t = KandidatZiffern(nachkomma);
+    const auto versuche = [&](TU128 fenster) -> std::optional<TKleinerBruch> {
+        const std::optional<TKleinerBruch> kandidat = FensterKandidat(fenster);
+        if (kandidat && LiegtImIntervall(*kandidat, nachkomma, lesart)) {
+            return kandidat;
+        }
+        return std::nullopt;
+    };
+    std::optional<TKleinerBruch> bruch = versuche(t);
+    if (!bruch && lesart == TLesart::Gerundet && t > 0) {
+        bruch = versuche(t - 1);
+    }
+    return bruch;
+}
+
+// A decimal's magnitude as sign, digits and k fractional digits, written
+// with a comma and `anhang` after the last digit; no sign on zero.
+std::string Dezimal(bool negativ, const std::string& ziffern, std::size_t k, std::string_view anhang)
+{
+    const std::size_t ganzEnde = ziffern.size() - k;
+    std::size_t erste = ziffern.find_first_not_of('0');
+    const bool null = erste == std::string::npos && AlleNull(anhang);
+    erste = std::min(erste, ganzEnde);
+    std::string text = negativ && !null ? "-" : "";
+    text += erste == ganzEnde ? std::string("0") : ziffern.substr(erste, ganzEnde - erste);
+    if (k > 0 || !anhang.empty()) {
+        text += ',';
+        text.append(ziffern, ganzEnde, k);
+        text += anhang;
+    }
+    return text;
+}
+
+}  // namespace
+
+TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
+{
+    const TNotation n = LiesNotation(text);
+    if (n.Periode) {
+        return DeziZuBruchGenau(text);
+    }
+    const std::optional<std::uint64_t> ganz = GanzteilWert(n.Ganzteil);
+    if (!ganz) {
+        checked::raiseOverflow();
+    }
+    // Only whole units matter to the denominator: the interval shifted by
+    // the integer part holds fractions with the same denominators. Where the
+    // digits are an integer, the interval holds it, and it is the answer.
+    if (AlleNull(n.Nachkomma)) {
+        return MitGanzteil(n.Negativ, *ganz, TKleinerBruch{0, 1});
+    }
+    // The sign mirrors the interval: "-" with cut digits is (d - 10^-k, d],
+    // the magnitude's [|d|, |d| + 10^-k).
+    const std::optional<TKleinerBruch> bruch = n.Nachkomma.size() <= KurzeStellen
+                                                   ? ImKurzenIntervall(n.Nachkomma, lesart)
+                                                   : ImLangenIntervall(n.Nachkomma, lesart);
+    if (!bruch) {
+        checked::raiseOverflow();
+    }
+    return MitGanzteil(n.Negativ, *ganz, *bruch);
+}
+
+std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesart)
+{
+    const TNotation n = LiesNotation(text);
+    if (n.Periode) {
+        return std::nullopt;
+    }
+    const std::size_t k = n.Nachkomma.size();
+    const std::string ziffern = std::string(n.Ganzteil) + std::string(n.Nachkomma);
+    std::string naechste = ziffern;
+    PlusEins(naechste);
+    // Written as magnitudes first: the lower end of the magnitude is the
+    // upper end of a negative value.
+    std::string klein;
+    std::string gross;
+    if (lesart == TLesart::Abgeschnitten) {
+        klein = Dezimal(n.Negativ, ziffern, k, "");
+        gross = Dezimal(n.Negativ, naechste, k, "");
+    } else {
+        gross = Dezimal(n.Negativ, ziffern, k, "5");
+        if (AlleNull(ziffern)) {
+            klein = Dezimal(!n.Negativ, ziffern, k, "5");  // half a unit below zero
+        } else {
+            std::string vorige = ziffern;
+            MinusEins(vorige);
+            klein = Dezimal(n.Negativ, vorige, k, "5");
+        }
+    }
+    if (n.Negativ) {
+        return TSuchintervall{gross, klein};
+    }
+    return TSuchintervall{klein, gross};
+}
+
+}  // namespace quotiva

@@ -1,0 +1,342 @@
+#include "core/perioden/ordnung.h"
+
+#include "core/zahlen/montgomery.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <span>
+
+namespace quotiva::ordnung {
+
+std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m)
+{
+#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+    __extension__ using U128 = unsigned __int128;
+    return static_cast<std::uint64_t>(static_cast<U128>(a) * b % m);
+#else
+    // Double and add: with m < 2^63 no sum below reaches 2^64.
+    std::uint64_t ergebnis = 0;
+    a %= m;
+    while (b != 0) {
+        if ((b & 1U) != 0) {
+            ergebnis += a;
+            if (ergebnis >= m) {
+                ergebnis -= m;
+            }
+        }
+        a += a;
+        if (a >= m) {
+            a -= m;
+        }
+        b >>= 1U;
+    }
+    return ergebnis;
+#endif
+}
+
+namespace {
+
+// Arithmetic modulo m in the plain form, with the interface of TMontgomery.
+class TEinfach {
+public:
+    explicit TEinfach(std::uint64_t m) : m_(m) {}
+    std::uint64_t Modul() const { return m_; }
+    std::uint64_t Hinein(std::uint64_t a) const { return a; }
+    std::uint64_t Heraus(std::uint64_t a) const { return a; }
+    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return MulMod(a, b, m_); }
+
+private:
+    std::uint64_t m_;
+};
+
+// What the factorisation and the order compute with; their moduli are odd.
+#ifdef QUOTIVA_MONTGOMERY
+using TRechner = TMontgomery;
+#else
+using TRechner = TEinfach;
+#endif
+
+// b^e in the form of `r`, for b already in that form.
+template <class Rechner>
+std::uint64_t Potenz(const Rechner& r, std::uint64_t b, std::uint64_t e)
+{
+    std::uint64_t ergebnis = r.Hinein(1 % r.Modul());
+    while (e != 0) {
+        if ((e & 1U) != 0) {
+            ergebnis = r.Mal(ergebnis, b);
+        }
+        b = r.Mal(b, b);
+        e >>= 1U;
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
+{
+    if (m % 2 == 1) {
+        const TRechner r(m);
+        return r.Heraus(Potenz(r, r.Hinein(b % m), e));
+    }
+    std::uint64_t ergebnis = 1 % m;
+    b %= m;
+    while (e != 0) {
+        if ((e & 1U) != 0) {
+            ergebnis = MulMod(ergebnis, b, m);
+        }
+        b = MulMod(b, b, m);
+        e >>= 1U;
+    }
+    return ergebnis;
+}
+
+bool IstPrim(std::uint64_t n)
+{
+    if (n < 2) {
+        return false;
+    }
+    constexpr std::uint64_t kleine[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    // The loop answers from its middle; a search algorithm would hide that.
+    for (const std::uint64_t p : kleine) {
+        // cppcheck-suppress useStlAlgorithm
+        if (n % p == 0) {
+            return n == p;
+        }
+    }
+    // Bases that decide primality for every n below 2^64 (Jim Sinclair's
+    // set, checked against all strong pseudoprimes to base 2), and below
+    // 4759123141 the first three alone suffice (Jaeschke).
+    constexpr std::uint64_t alleBasen[] = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
+    constexpr std::uint64_t kleineBasen[] = {2, 7, 61};
+    const std::span<const std::uint64_t> basen =
+        n < 4759123141ULL ? std::span<const std::uint64_t>(kleineBasen) : std::span<const std::uint64_t>(alleBasen);
+    std::uint64_t d = n - 1;
+    int s = 0;
+    while ((d & 1U) == 0) {
+        d >>= 1U;
+        ++s;
+    }
+    // n is odd here; 1 and n - 1 are compared in the calculator's form.
+    const TRechner r(n);
+    const std::uint64_t eins = r.Hinein(1);
+    const std::uint64_t minusEins = r.Hinein(n - 1);
+    for (const std::uint64_t basis : basen) {
+        const std::uint64_t a = basis % n;
+        if (a == 0) {
+            continue;  // a multiple of n says nothing about n
+        }
+        std::uint64_t x = Potenz(r, r.Hinein(a), d);
+        if (x == eins || x == minusEins) {
+            continue;
+        }
+        bool zeuge = true;
+        for (int i = 1; i < s && zeuge; ++i) {
+            x = r.Mal(x, x);
+            zeuge = x != minusEins;
+        }
+        if (zeuge) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// A non-trivial factor of the odd composite n by Pollard–Brent rho. The walk
+// x -> x^2 + c runs in the calculator's form: that is another pseudo-random
+// map, and its differences differ from the plain ones by a unit, so the
+// common divisors with n are the same.
+std::uint64_t RhoFaktor(std::uint64_t n)
+{
+    const TRechner rechner(n);
+    for (std::uint64_t c = 1;; ++c) {
+        const auto f = [&](std::uint64_t x) {
+            const std::uint64_t quadrat = rechner.Mal(x, x);
+            return quadrat >= n - c ? quadrat - (n - c) : quadrat + c;  // (x^2 + c) mod n without overflow
+        };
+        std::uint64_t y = 2;
+        std::uint64_t x = y;
+        std::uint64_t ys = y;
+        std::uint64_t g = 1;
+        std::uint64_t q = 1;
+        constexpr std::uint64_t stapel = 128;  // differences multiplied before each gcd
+        for (std::uint64_t r = 1; g == 1; r <<= 1U) {
+            x = y;
+            for (std::uint64_t i = 0; i < r; ++i) {
+                y = f(y);
+            }
+            for (std::uint64_t k = 0; k < r && g == 1; k += stapel) {
+                ys = y;
+                for (std::uint64_t i = 0; i < std::min(stapel, r - k); ++i) {
+                    y = f(y);
+                    q = rechner.Mal(q, x > y ? x - y : y - x);
+                }
+                g = std::gcd(q, n);
+            }
+        }
+        if (g == n) {
+            // The batch overshot: retrace it one step at a time.
+            do {
+                ys = f(ys);
+                g = std::gcd(x > ys ? x - ys : ys - x, n);
+            } while (g == 1);
+        }
+        if (g != n) {
+            return g;
+        }
+    }
+}
+
+// floor(sqrt(n)), exact for every 64-bit n.
+std::uint64_t Wurzel(std::uint64_t n)
+{
+    auto w = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+    // The double may be off by one either way near 2^64.
+    while (w > 0 && (w > UINT32_MAX || w * w > n)) {
+        --w;
+    }
+    while (w + 1 <= UINT32_MAX && (w + 1) * (w + 1) <= n) {
+        ++w;
+    }
+    return w;
+}
+
+// Splits n, which has no prime factor below 1000, into its primes.
+void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
+{
+    if (n == 1) {
+        return;
+    }
+    // Without a factor below 1000, anything below 1000^2 is prime.
+    if (n < std::uint64_t{1000} * 1000 || IstPrim(n)) {
+        ++faktoren[n];
+        return;
+    }
+    // Rho needs about sqrt(p) steps for the smallest prime p of n; a square
+    // of a large prime is its slowest case and is split at once.
+    const std::uint64_t wurzel = Wurzel(n);
+    if (wurzel * wurzel == n) {
+        Zerlege(wurzel, faktoren);
+        Zerlege(wurzel, faktoren);
+        return;
+    }
+    const std::uint64_t teiler = RhoFaktor(n);
+    Zerlege(teiler, faktoren);
+    Zerlege(n / teiler, faktoren);
+}
+
+}  // namespace
+
+namespace {
+
+// An odd prime below 1000 for trial division by multiplication: n is a
+// multiple of p exactly when n * p^-1 mod 2^64 is at most (2^64 - 1) / p,
+// and then that product is n / p.
+struct TKleinePrimzahl {
+    std::uint64_t p;
+    std::uint64_t inverse;
+    std::uint64_t grenze;
+};
+
+constexpr auto KleinePrimzahlen = [] {
+    std::array<TKleinePrimzahl, 167> tabelle{};
+    std::size_t anzahl = 0;
+    for (std::uint64_t p = 3; p < 1000; p += 2) {
+        bool prim = true;
+        for (std::uint64_t t = 3; t * t <= p; t += 2) {
+            prim = prim && p % t != 0;
+        }
+        if (prim) {
+            std::uint64_t inverse = p;  // Newton's iteration, as for Montgomery
+            for (int i = 0; i < 5; ++i) {
+                inverse *= 2 - p * inverse;
+            }
+            tabelle[anzahl++] = {p, inverse, ~std::uint64_t{0} / p};
+        }
+    }
+    return tabelle;
+}();
+
+}  // namespace
+
+Faktoren Faktorisiere(std::uint64_t n)
+{
+    std::map<std::uint64_t, int> faktoren;
+    // Small primes by trial division; rho is for what remains.
+    if (n != 0) {
+        const int zweier = std::countr_zero(n);
+        if (zweier > 0) {
+            faktoren[2] = zweier;
+            n >>= static_cast<unsigned>(zweier);
+        }
+    }
+    for (const TKleinePrimzahl& k : KleinePrimzahlen) {
+        if (k.p * k.p > n) {
+            break;
+        }
+        while (n * k.inverse <= k.grenze) {
+            ++faktoren[k.p];
+            n *= k.inverse;
+        }
+    }
+    Zerlege(n, faktoren);
+    return {faktoren.begin(), faktoren.end()};
+}
+
+std::uint64_t Carmichael(const Faktoren& faktorenVonM)
+{
+    // Every factor p^(e-1) (p - 1) is at most p^e, and their lcm at most m.
+    std::uint64_t lambda = 1;
+    for (const auto& [p, e] : faktorenVonM) {
+        std::uint64_t lp = p - 1;
+        for (int i = 1; i < e; ++i) {
+            lp *= p;
+        }
+        lambda = std::lcm(lambda, lp);
+    }
+    return lambda;
+}
+
+std::uint64_t OrdnungVon10(std::uint64_t m)
+{
+    return OrdnungVon10(m, Faktorisiere(m));
+}
+
+std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
+{
+    // The order divides lambda(m): divide out each prime of lambda while 10
+    // to the reduced power stays 1.
+    const std::uint64_t lambda = Carmichael(faktorenVonM);
+    const TRechner r(m);  // m is coprime to 10, so odd
+    const std::uint64_t zehn = r.Hinein(10 % m);
+    const std::uint64_t eins = r.Hinein(1);
+    std::uint64_t ordnung = lambda;
+    for (const auto& [q, e] : Faktorisiere(lambda)) {
+        for (int i = 0; i < e && Potenz(r, zehn, ordnung / q) == eins; ++i) {
+            ordnung /= q;
+        }
+    }
+    return ordnung;
+}
+
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM)
+{
+    // As for 10: the order divides lambda(m) (for a power of 2 in m the
+    // factor counted is phi, a multiple of lambda, which does as well).
+    std::uint64_t ordnung = Carmichael(faktorenVonM);
+    for (const auto& [q, e] : Faktorisiere(ordnung)) {
+        for (int i = 0; i < e && PowMod(basis, ordnung / q, m) == 1 % m; ++i) {
+            ordnung /= q;
+        }
+    }
+    return ordnung;
+}
+
+}  // namespace quotiva::ordnung

@@ -1,0 +1,303 @@
+#include "core/schreiben/schreibweise.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/schreiben/entwicklung.h"
+#include "core/schreiben/ziffernfolge.h"
+
+namespace quotiva {
+namespace {
+
+constexpr std::string_view Ueberstrich = "\xCC\x85";  // U+0305 COMBINING OVERLINE
+constexpr std::string_view Makron = "\xCC\x84";       // U+0304 COMBINING MACRON
+constexpr std::string_view MinusZeichen = "\xE2\x88\x92";  // U+2212 MINUS SIGN
+
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads a text front to back.
+class Leser {
+public:
+    explicit Leser(std::string_view text) : rest_(text) {}
+
+    bool Ende() const { return rest_.empty(); }
+
+    bool Nimm(std::string_view wort)
+    {
+        if (rest_.substr(0, wort.size()) != wort) {
+            return false;
+        }
+        rest_.remove_prefix(wort.size());
+        return true;
+    }
+
+    std::string_view Ziffern()
+    {
+        std::size_t n = 0;
+        while (n < rest_.size() && IstZiffer(rest_[n])) {
+            ++n;
+        }
+        const std::string_view ziffern = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        return ziffern;
+    }
+
+    // Digits each followed by an overline or a macron, up to the end.
+    std::optional<std::string> UeberstricheneZiffern()
+    {
+        std::string ziffern;
+        while (!rest_.empty()) {
+            if (!IstZiffer(rest_[0])) {
+                return std::nullopt;
+            }
+            const char ziffer = rest_[0];
+            rest_.remove_prefix(1);
+            if (!Nimm(Ueberstrich) && !Nimm(Makron)) {
+                return std::nullopt;
+            }
+            ziffern += ziffer;
+        }
+        return ziffern;
+    }
+
+    // Blanks, which LaTeX ignores between a command and its argument.
+    void NimmLeer()
+    {
+        while (!rest_.empty() && rest_[0] == ' ') {
+            rest_.remove_prefix(1);
+        }
+    }
+
+    std::string_view Rest() const { return rest_; }
+
+private:
+    std::string_view rest_;
+};
+
+std::string_view OhneRand(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// The period after the pre-period digits, in any form, up to the end.
+// At least one digit, then `schluss` (may be empty), then the end.
+std::optional<std::string> ZiffernBisEnde(Leser& leser, std::string_view schluss)
+{
+    const std::string_view ziffern = leser.Ziffern();
+    if (ziffern.empty() || !leser.Nimm(schluss) || !leser.Ende()) {
+        return std::nullopt;
+    }
+    return std::string(ziffern);
+}
+
+std::optional<std::string> Periode(Leser& leser)
+{
+    if (leser.Nimm("p")) {
+        return ZiffernBisEnde(leser, "");
+    }
+    if (leser.Nimm("(")) {
+        return ZiffernBisEnde(leser, ")");
+    }
+    Leser latex = leser;
+    latex.NimmLeer();
+    if (latex.Nimm("\\overline") || latex.Nimm("\\bar")) {
+        leser = latex;
+        leser.NimmLeer();
+        if (leser.Nimm("{")) {
+            return ZiffernBisEnde(leser, "}");
+        }
+        // Without braces exactly one digit.
+        if (leser.Rest().size() != 1) {
+            return std::nullopt;
+        }
+        return ZiffernBisEnde(leser, "");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
+    : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
+{
+    if (dezimalzeichen != ',' && dezimalzeichen != '.') {
+        throw std::invalid_argument("decimal sign must be ',' or '.'");
+    }
+}
+
+void TSchreibweisenSenke::operator()(std::string_view stueck)
+{
+    while (!stueck.empty()) {
+        if (teil_ == TTeil::Periode) {
+            if (art_ != TSchreibweise::Ueberstrich) {
+                ziel_(stueck);
+                return;
+            }
+            std::string ueberstrichen;
+            ueberstrichen.reserve(stueck.size() * (1 + Ueberstrich.size()));
+            for (const char ziffer : stueck) {
+                ueberstrichen += ziffer;
+                ueberstrichen += Ueberstrich;
+            }
+            ziel_(ueberstrichen);
+            return;
+        }
+        // Up to the next mark of the p form, passed on as it is.
+        const char marke = teil_ == TTeil::Ganzteil ? ',' : 'p';
+        const std::size_t stelle = stueck.find(marke);
+        ziel_(stueck.substr(0, stelle));
+        if (stelle == std::string_view::npos) {
+            return;
+        }
+        if (teil_ == TTeil::Ganzteil) {
+            ziel_(art_ == TSchreibweise::LaTeX && dezimalzeichen_ == ',' ? std::string_view("{,}")
+                                                                          : std::string_view(&dezimalzeichen_, 1));
+            teil_ = TTeil::Vorperiode;
+        } else {
+            ziel_(PeriodenAnfang(art_));
+            teil_ = TTeil::Periode;
+        }
+        stueck.remove_prefix(stelle + 1);
+    }
+}
+
+void TSchreibweisenSenke::Ende()
+{
+    if (teil_ == TTeil::Periode) {
+        ziel_(PeriodenSchluss(art_));
+    }
+}
+
+std::string_view TSchreibweisenSenke::PeriodenAnfang(TSchreibweise art)
+{
+    switch (art) {
+    case TSchreibweise::P: return "p";
+    case TSchreibweise::Klammern: return "(";
+    case TSchreibweise::Ueberstrich: return "";
+    case TSchreibweise::LaTeX: return "\\overline{";
+    }
+    return "";
+}
+
+std::string_view TSchreibweisenSenke::PeriodenSchluss(TSchreibweise art)
+{
+    switch (art) {
+    case TSchreibweise::Klammern: return ")";
+    case TSchreibweise::LaTeX: return "}";
+    case TSchreibweise::P:
+    case TSchreibweise::Ueberstrich: return "";
+    }
+    return "";
+}
+
+std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
+{
+    std::string text;
+    TSchreibweisenSenke form(art, dezimalzeichen, [&](std::string_view stueck) { text += stueck; });
+    SchreibeEntwicklung(
+        b, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
+    form.Ende();
+    return text;
+}
+
+std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
+                         char dezimalzeichen)
+{
+    std::uint64_t laenge = anfang;
+    if (vorperiode + periode == 0) {
+        return laenge;
+    }
+    laenge += art == TSchreibweise::LaTeX && dezimalzeichen == ',' ? 3 : 1;
+    laenge += vorperiode;
+    if (periode > 0) {
+        const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 1 + Ueberstrich.size() : 1;
+        laenge += periode * jeZiffer + TSchreibweisenSenke::PeriodenAnfang(art).size() +
+                  TSchreibweisenSenke::PeriodenSchluss(art).size();
+    }
+    return laenge;
+}
+
+std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+{
+    return FormLaenge(TZiffernfolge::Anfang(a.Gekuerzt).size(), static_cast<std::uint64_t>(a.Vorperiode), a.Periode,
+                      art, dezimalzeichen);
+}
+
+namespace {
+
+// The text inside one surrounding pair of math delimiters, or the text.
+std::string_view OhneMathe(std::string_view text)
+{
+    constexpr std::pair<std::string_view, std::string_view> paare[] = {{"$", "$"}, {"\\(", "\\)"}, {"\\[", "\\]"}};
+    for (const auto& [auf, zu] : paare) {
+        if (text.size() >= auf.size() + zu.size() && text.substr(0, auf.size()) == auf &&
+            text.substr(text.size() - zu.size()) == zu) {
+            return OhneRand(text.substr(auf.size(), text.size() - auf.size() - zu.size()));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> AusSchreibweise(std::string_view text)
+{
+    // One line as copied from a file, its line break with it.
+    if (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+    }
+    text = OhneMathe(OhneRand(text));
+    Leser leser(text);
+    const bool minus = leser.Nimm("-") || leser.Nimm(MinusZeichen);
+    const std::string_view ganz = leser.Ziffern();
+    if (leser.Ende()) {
+        return ganz.empty() ? std::nullopt : std::optional<std::string>((minus ? "-" : "") + std::string(ganz));
+    }
+    if (!leser.Nimm(",") && !leser.Nimm(".") && !leser.Nimm("{,}")) {
+        return std::nullopt;
+    }
+    std::string ergebnis = minus ? "-" : "";
+    ergebnis += ganz.empty() ? std::string_view("0") : ganz;
+    ergebnis += ',';
+
+    // A trailing run of overlined digits is the period; the plain digits
+    // before it are the pre-period.
+    std::string_view vorperiode = leser.Ziffern();
+    if (leser.Ende()) {
+        if (vorperiode.empty()) {
+            return std::nullopt;
+        }
+        return ergebnis + std::string(vorperiode);
+    }
+    if (leser.Rest().substr(0, Ueberstrich.size()) == Ueberstrich ||
+        leser.Rest().substr(0, Makron.size()) == Makron) {
+        // The last plain digit read already belongs to the period.
+        if (vorperiode.empty()) {
+            return std::nullopt;
+        }
+        Leser ab(text.substr(text.size() - leser.Rest().size() - 1));
+        vorperiode.remove_suffix(1);
+        const std::optional<std::string> periode = ab.UeberstricheneZiffern();
+        if (!periode) {
+            return std::nullopt;
+        }
+        return ergebnis + std::string(vorperiode) + 'p' + *periode;
+    }
+    const std::optional<std::string> periode = Periode(leser);
+    if (!periode) {
+        return std::nullopt;
+    }
+    return ergebnis + std::string(vorperiode) + 'p' + *periode;
+}
+
+}  // namespace quotiva

@@ -1,0 +1,152 @@
+#include "core/schreiben/ziffernfolge.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "core/zahlen/checked.h"
+#include "core/zahlen/intzutext.h"
+#include "core/zahlen/teilen.h"
+
+
+#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#define QUOTIVA_ZIFFERN_128 1
+#endif
+
+namespace quotiva {
+namespace {
+
+#ifdef QUOTIVA_ZIFFERN_128
+using teilen::Kehrwert;
+using teilen::Teile;
+using teilen::U128;
+
+// Digits per step: 10^16 keeps the quotient in two eight-digit halves.
+constexpr std::uint64_t BlockZiffern = 16;
+constexpr std::uint64_t Zehn16 = 10000000000000000;
+
+// The eight decimal digits of w < 10^8 as ASCII in a 64-bit word whose
+// bytes, least significant first, read left to right. The digits are split
+// in the word's lanes at once: 4 + 4 across two 32-bit lanes, then 2 + 2 in
+// 16-bit lanes and 1 + 1 in bytes, each split a multiplication by a scaled
+// reciprocal (10486 / 2^20 for 1/100 below 10^4, 103 / 2^10 for 1/10 below
+// 100, both exact in those ranges).
+inline std::uint64_t AchtZiffern(std::uint32_t w)
+{
+    const std::uint64_t vier = w / 10000 | static_cast<std::uint64_t>(w % 10000) << 32U;
+    const std::uint64_t hunderter = (vier * 10486 >> 20U) & 0x0000007F0000007FULL;
+    const std::uint64_t zwei = hunderter | (vier - 100 * hunderter) << 16U;
+    const std::uint64_t zehner = (zwei * 103 >> 10U) & 0x000F000F000F000FULL;
+    const std::uint64_t eins = zehner | (zwei - 10 * zehner) << 8U;
+    return eins + 0x3030303030303030ULL;
+}
+
+// The 16 decimal digits of w < 10^16, with leading zeros, at `ziel`.
+inline void Sechzehn(std::uint64_t w, char* ziel)
+{
+    const std::uint64_t vorn = AchtZiffern(static_cast<std::uint32_t>(w / 100000000));
+    const std::uint64_t hinten = AchtZiffern(static_cast<std::uint32_t>(w % 100000000));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(ziel, &vorn, 8);
+        std::memcpy(ziel + 8, &hinten, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            ziel[i] = static_cast<char>(vorn >> (8 * i));
+            ziel[8 + i] = static_cast<char>(hinten >> (8 * i));
+        }
+    }
+}
+#endif
+
+}  // namespace
+
+TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(rest), nenner_(nenner)
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
+    rest_ <<= verschiebung_;
+    nenner_ <<= verschiebung_;
+    kehrwert_ = Kehrwert(nenner_);
+#endif
+}
+
+TZiffernfolge TZiffernfolge::Von(TBruch gekuerzt)
+{
+    return TZiffernfolge(checked::magnitude(RestAnteil(gekuerzt)), static_cast<std::uint64_t>(gekuerzt.Nenner));
+}
+
+std::string TZiffernfolge::Anfang(TBruch gekuerzt)
+{
+    std::string text = gekuerzt.Zaehler < 0 ? "-" : "";
+    return text + BetragZuText(GanzzahlAnteil(gekuerzt));
+}
+
+char TZiffernfolge::EineZiffer()
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    const U128 produkt = static_cast<U128>(rest_) * 10;
+    return static_cast<char>('0' + Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
+                                         nenner_, kehrwert_, rest_));
+#else
+    // rest * 10 by ten additions modulo nenner: each sum stays below
+    // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
+    std::uint64_t summe = 0;
+    char ziffer = '0';
+    for (int i = 0; i < 10; ++i) {
+        summe += rest_;
+        if (summe >= nenner_) {
+            summe -= nenner_;
+            ++ziffer;
+        }
+    }
+    rest_ = summe;
+    return ziffer;
+#endif
+}
+
+std::uint64_t TZiffernfolge::Block()
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    // Remainder and divisor both shifted so that the divisor's top bit is
+    // set: the quotient is the same, and the remainder comes out shifted.
+    const U128 produkt = static_cast<U128>(rest_) * Zehn16;
+    return Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt), nenner_, kehrwert_,
+                 rest_);
+#else
+    return 0;
+#endif
+}
+
+void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
+{
+#ifdef QUOTIVA_ZIFFERN_128
+    for (; anzahl >= BlockZiffern; anzahl -= BlockZiffern, ziel += BlockZiffern) {
+        Sechzehn(Block(), ziel);
+    }
+#endif
+    for (; anzahl > 0; --anzahl) {
+        *ziel++ = EineZiffer();
+    }
+}
+
+bool TZiffernfolge::Vergleiche(std::string_view ziffern)
+{
+    char puffer[4096];
+    bool gleich = true;
+    while (!ziffern.empty()) {
+        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
+        Schreibe(puffer, anzahl);
+        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
+        ziffern.remove_prefix(anzahl);
+    }
+    return gleich;
+}
+
+void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
+{
+    const std::size_t ende = ziel.size();
+    ziel.resize(ende + anzahl);
+    Schreibe(ziel.data() + ende, anzahl);
+}
+
+}  // namespace quotiva

@@ -1,0 +1,77 @@
+#include "core/zahlen/bruch.h"
+
+#include "core/zahlen/checked.h"
+#include "core/zahlen/exception.h"
+#include "core/zahlen/fehlerfaelle.h"
+
+namespace quotiva {
+
+TBruch InitBruch(std::int64_t zaehler, std::int64_t nenner)
+{
+    if (nenner == 0) {
+        NennerNull();
+    }
+    return TBruch{zaehler, nenner};
+}
+
+TBruch EinsBruch()
+{
+    return InitBruch(1, 1);
+}
+
+std::int64_t GanzzahlAnteil(TBruch b)
+{
+    return checked::div(b.Zaehler, b.Nenner);
+}
+
+std::int64_t RestAnteil(TBruch b)
+{
+    return checked::mod(b.Zaehler, b.Nenner);
+}
+
+std::int64_t Ggt(std::int64_t a, std::int64_t b)
+{
+    while (b != 0) {
+        const std::int64_t r = checked::mod(a, b);
+        a = b;
+        b = r;
+    }
+    // Two's-complement negation, done unsigned so that -2^63 stays -2^63
+    // without undefined behaviour.
+    return a < 0 ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(a)) : a;
+}
+
+TBruch Kuerzen(TBruch b)
+{
+    // The divisor is taken before the sign is moved, so the value that
+    // cannot be negated still fails in the negation below.
+    const std::int64_t g = Ggt(b.Zaehler, b.Nenner);
+    if (b.Nenner < 0) {
+        b.Nenner = checked::neg(b.Nenner);
+        b.Zaehler = checked::neg(b.Zaehler);
+    }
+    // g is 0 only for 0/0; any other zero denominator is just as undefined.
+    if (b.Nenner == 0) {
+        checked::raiseDivByZero();
+    }
+    return TBruch{checked::div(b.Zaehler, g), checked::div(b.Nenner, g)};
+}
+
+TBruch Addiere(TBruch a, TBruch b)
+{
+    std::int64_t zaehler = 0;
+    try {
+        zaehler = checked::add(checked::mul(a.Zaehler, b.Nenner), checked::mul(b.Zaehler, a.Nenner));
+    } catch (const EIntOverflow&) {
+        UeberlaufImGesamtZaehler();
+    }
+    std::int64_t nenner = 0;
+    try {
+        nenner = checked::mul(a.Nenner, b.Nenner);
+    } catch (const EIntOverflow&) {
+        UeberlaufImGesamtNenner();
+    }
+    return Kuerzen(TBruch{zaehler, nenner});
+}
+
+}  // namespace quotiva

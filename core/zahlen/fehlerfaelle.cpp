@@ -1,0 +1,84 @@
+#include "core/zahlen/fehlerfaelle.h"
+
+#include <string>
+
+#include "core/zahlen/exception.h"
+
+namespace quotiva {
+namespace {
+
+constexpr std::string_view GanzzahlUeberlauf = "Ganzzahlüberlauf";
+constexpr std::string_view PeriodeZuLang = "Periode zu lang";
+
+}  // namespace
+
+void NennerNull()
+{
+    throw ENennerNullException(std::string(MeldungNennerNull));
+}
+
+void UeberlaufImGesamtZaehler()
+{
+    throw EGanzzahlUeberlaufException("GanzzahlÜberlauf im GesamtZähler");
+}
+
+void UeberlaufImGesamtNenner()
+{
+    throw EGanzzahlUeberlaufException("GanzzahlÜberlauf im GesamtNenner");
+}
+
+void PeriodeUeberMaxPeriode()
+{
+    throw EGanzzahlUeberlaufException(std::string(GanzzahlUeberlauf));
+}
+
+void PeriodeNichtBerechenbar()
+{
+    throw EPeriodeZuLangException(std::string(PeriodeZuLang));
+}
+
+std::string_view MeldungPeriodeUeberMaxPeriode()
+{
+    return GanzzahlUeberlauf;
+}
+
+std::string_view MeldungPeriodeNichtBerechenbar()
+{
+    return PeriodeZuLang;
+}
+
+void GanzteilNichtLesbar()
+{
+    throw EGanzzahlUeberlaufException(std::string(GanzzahlUeberlauf));
+}
+
+void PeriodenZiffernNichtLesbar()
+{
+    throw EGanzzahlUeberlaufException(std::string(PeriodeZuLang));
+}
+
+void NachkommaNichtLesbar()
+{
+    throw EPeriodeZuLangException(std::string(PeriodeZuLang));
+}
+
+void PeriodeUeberGrenze(std::uint64_t grenze)
+{
+    throw EPeriodeZuLangException("Periode länger als " + std::to_string(grenze) + " Stellen");
+}
+
+void KeineDezimalzahl(std::size_t position, bool amEnde)
+{
+    throw ESyntaxException(std::string("keine Dezimalzahl: ") +
+                               (amEnde ? "Ziffer fehlt an Position " : "unerwartetes Zeichen an Position ") +
+                               std::to_string(position),
+                           position);
+}
+
+bool IstUmwandlungsmeldung(const std::exception& fehler)
+{
+    return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||
+           dynamic_cast<const EPeriodeZuLangException*>(&fehler) != nullptr;
+}
+
+}  // namespace quotiva
