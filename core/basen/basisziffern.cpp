@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/schreiben/ziffernvergleich.h"
 #include "core/zahlen/teilen.h"
 
 namespace quotiva {
@@ -114,15 +115,7 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
 
 bool TBasisZiffern::Vergleiche(std::string_view ziffern)
 {
-    char puffer[4096];
-    bool gleich = true;
-    while (!ziffern.empty()) {
-        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
-        Schreibe(puffer, anzahl);
-        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
-        ziffern.remove_prefix(anzahl);
-    }
-    return gleich;
+    return VergleicheZiffern(*this, ziffern);
 }
 
 }  // namespace quotiva

@@ -6,6 +6,7 @@
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/intzutext.h"
+#include "core/schreiben/ziffernvergleich.h"
 #include "core/zahlen/teilen.h"
 
 
@@ -131,15 +132,7 @@ void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
 
 bool TZiffernfolge::Vergleiche(std::string_view ziffern)
 {
-    char puffer[4096];
-    bool gleich = true;
-    while (!ziffern.empty()) {
-        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
-        Schreibe(puffer, anzahl);
-        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
-        ziffern.remove_prefix(anzahl);
-    }
-    return gleich;
+    return VergleicheZiffern(*this, ziffern);
 }
 
 void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
