@@ -35,7 +35,7 @@ bool Verarbeite(std::string_view roh, const std::string& wo, const TOptionen& o,
     }
     const TSenke senke = [&](std::string_view stueck) { aus(stueck); };
     if (o.Json) {
-        SchreibeJson(eingabe, e, o, senke);
+        SchreibeJson(roh, e, o, senke);  // the input as typed
     } else {
         SchreibeText(e, o, senke);
     }
