@@ -125,7 +125,7 @@ TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
         "{\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"lesart\":null,\"bruch\":null,";
     EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
     // The input as typed, blanks included.
-    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 30), "{\"eingabe\":\" 1/2 \",\"lesart\":null");
+    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 32), "{\"eingabe\":\" 1/2 \",\"lesart\":null");
     // The -2^63 numerator as a string, and the LaTeX form's backslash escaped.
     EXPECT_EQ(Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"}).aus,
               "{\"eingabe\":\"-9223372036854775808/3\",\"lesart\":null,\"bruch\":\"-9223372036854775808/3\","
