@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include <functional>
 #include <string>
 
@@ -42,6 +46,31 @@ TEST(Fehlerfaelle, OnlyTheTwoConversionErrorsAreMessages)
     EXPECT_FALSE(IstUmwandlungsmeldung(EIntOverflow()));
     EXPECT_FALSE(IstUmwandlungsmeldung(EDivByZero()));
     EXPECT_FALSE(IstUmwandlungsmeldung(std::exception()));
+}
+
+}  // namespace
+
+namespace {
+
+// Why a read or write failed, in German for the common causes.
+TEST(Systemfehler, NamesTheCommonCausesInGerman)
+{
+    const std::pair<int, std::string> faelle[] = {
+        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "keine Berechtigung"},
+        {ENOENT, "Ordner fehlt"},
+        {EISDIR, "ist ein Ordner"},
+        {EROFS, "der Datenträger ist schreibgeschützt"},
+        {EPIPE, "der Empfänger hat die Verbindung beendet"},
+        {EBADF, "nicht geöffnet"},
+        {EFBIG, "die Datei wird zu groß"},
+    };
+    for (const auto& [nummer, text] : faelle) {
+        EXPECT_EQ(quotiva::Systemfehler(nummer), text) << nummer;
+    }
+    // Others in the system's own words.
+    EXPECT_EQ(quotiva::Systemfehler(EINTR), std::strerror(EINTR));
 }
 
 }  // namespace
