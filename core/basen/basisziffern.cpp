@@ -11,6 +11,7 @@
 namespace quotiva {
 namespace {
 
+#ifdef QUOTIVA_TEILEN_128
 // The eight binary digits of each byte value as eight chars in a word whose
 // bytes, least significant first, read left to right.
 constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
@@ -35,6 +36,7 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
         std::memcpy(ziel + 7 + 8 * byte, &acht, 8);
     }
 }
+#endif
 
 }  // namespace
 
