@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/ausgabe.h"
 #include "cli/optionen.h"
@@ -42,37 +43,46 @@ bool Verarbeite(std::string_view roh, const std::string& wo, const TOptionen& o,
     return e.Umgewandelt();
 }
 
-// Every line of `ein`, blank ones skipped. TLesefehler when reading fails.
+// Every line of `ein`, blank ones skipped, read a block at a time (lines
+// of any length). TLesefehler when reading fails.
 bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::FILE* fehler)
 {
     bool alle = true;
-    char* puffer = nullptr;
-    std::size_t groesse = 0;
-    errno = 0;
-    std::uint64_t nummer = 1;
-    for (ssize_t laenge = 0; (laenge = ::getline(&puffer, &groesse, ein)) != -1; ++nummer) {
-        std::string_view zeile(puffer, static_cast<std::size_t>(laenge));
-        if (!zeile.empty() && zeile.back() == '\n') {
-            zeile.remove_suffix(1);
+    std::uint64_t nummer = 0;
+    const auto zeile = [&](std::string_view text) {
+        ++nummer;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);  // a line ended the Windows way
         }
-        if (!zeile.empty() && zeile.back() == '\r') {
-            zeile.remove_suffix(1);  // a line ended the Windows way
+        if (!OhneRand(text).empty()) {
+            alle = Verarbeite(text, "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
         }
-        if (!OhneRand(zeile).empty()) {
-            try {
-                alle = Verarbeite(zeile, "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
-            } catch (...) {
-                std::free(puffer);
-                throw;
+    };
+    std::string rest;
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+        errno = 0;
+        const std::size_t gelesen = std::fread(puffer.data(), 1, puffer.size(), ein);
+        if (gelesen == 0) {
+            if (std::ferror(ein) != 0) {
+                throw TLesefehler{errno};
+            }
+            break;
+        }
+        std::string_view block(puffer.data(), gelesen);
+        for (std::size_t ende; (ende = block.find('\n')) != std::string_view::npos; block.remove_prefix(ende + 1)) {
+            if (rest.empty()) {
+                zeile(block.substr(0, ende));
+            } else {
+                rest.append(block.substr(0, ende));
+                zeile(rest);
+                rest.clear();
             }
         }
-        errno = 0;
+        rest.append(block);
     }
-    const int nummerDesFehlers = errno;
-    const bool fehlgeschlagen = std::ferror(ein) != 0;
-    std::free(puffer);
-    if (fehlgeschlagen) {
-        throw TLesefehler{nummerDesFehlers};
+    if (!rest.empty()) {
+        zeile(rest);
     }
     return alle;
 }
