@@ -10,6 +10,7 @@
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/lesen/kandidat.h"
+#include "core/lesen/notation.h"
 #include "core/perioden/ordnung.h"
 #include "core/schreiben/schreibweise.h"
 #include "core/zahlen/u256.h"
@@ -57,9 +58,10 @@ int Ziffernwert(char c)
     } else {
         // The whole UTF-8 sequence the byte starts, so that the message shows the character.
         std::size_t laenge = 1;
-        while (stelle + laenge < text.size() && (static_cast<unsigned char>(text[stelle + laenge]) & 0xC0U) == 0x80U &&
-               (static_cast<unsigned char>(text[stelle]) & 0x80U) != 0) {
-            ++laenge;
+        if ((static_cast<unsigned char>(text[stelle]) & 0x80U) != 0) {
+            while (stelle + laenge < text.size() && (static_cast<unsigned char>(text[stelle + laenge]) & 0xC0U) == 0x80U) {
+                ++laenge;
+            }
         }
         const std::string_view zeichen = text.substr(stelle, laenge);
         const bool ziffer = Ziffernwert(text[stelle]) >= 0;
@@ -259,18 +261,12 @@ TBruch AusBasis(std::string_view text, int basis)
     }
     auto ganz = static_cast<std::uint64_t>(ganz256);
 
-    // A period of the highest digit is the next number up.
-    if (!n.Periode.empty() && std::all_of(n.Periode.begin(), n.Periode.end(), [&](char c) { return c == hoechste; })) {
+    if (const std::optional<bool> uebertrag = PeriodeDerHoechstenZiffer(n.Vorperiode, n.Periode, hoechste)) {
         n.Periode.clear();
-        std::size_t i = n.Vorperiode.size();
-        while (i > 0 && n.Vorperiode[i - 1] == hoechste) {
-            n.Vorperiode[--i] = '0';
-        }
-        if (i > 0) {
-            n.Vorperiode[i - 1] = ZiffernZeichen(static_cast<std::uint64_t>(Ziffernwert(n.Vorperiode[i - 1])) + 1);
-        } else if (ganz == UINT64_MAX) {
-            checked::raiseOverflow();
-        } else {
+        if (*uebertrag) {
+            if (ganz == UINT64_MAX) {
+                checked::raiseOverflow();
+            }
             ++ganz;
         }
     }

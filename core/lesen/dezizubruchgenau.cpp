@@ -1,6 +1,5 @@
 #include "core/lesen/dezizubruchgenau.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/zahlen/checked.h"
@@ -24,16 +23,9 @@ TBruch DeziZuBruchGenau(std::string_view text)
     std::string vorperiode(n.Nachkomma);
     std::string_view periode = n.Periode.value_or(std::string_view());
 
-    // A period of nines is the next number up: 0,1p9 = 0,2 and 0,p9 = 1.
-    if (!periode.empty() && std::all_of(periode.begin(), periode.end(), [](char c) { return c == '9'; })) {
+    if (const std::optional<bool> uebertrag = PeriodeDerHoechstenZiffer(vorperiode, periode, '9')) {
         periode = {};
-        std::size_t i = vorperiode.size();
-        while (i > 0 && vorperiode[i - 1] == '9') {
-            vorperiode[--i] = '0';
-        }
-        if (i > 0) {
-            ++vorperiode[i - 1];
-        } else {
+        if (*uebertrag) {
             ++*ganz;  // below 10^19, far from wrapping
         }
     }

@@ -68,6 +68,23 @@ TNotation LiesNotation(std::string_view text)
     return n;
 }
 
+std::optional<bool> PeriodeDerHoechstenZiffer(std::string& vorperiode, std::string_view periode, char hoechste)
+{
+    if (periode.empty() || periode.find_first_not_of(hoechste) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::size_t i = vorperiode.size();
+    while (i > 0 && vorperiode[i - 1] == hoechste) {
+        vorperiode[--i] = '0';
+    }
+    if (i == 0) {
+        return true;
+    }
+    char& ziffer = vorperiode[i - 1];
+    ziffer = ziffer == '9' ? 'A' : static_cast<char>(ziffer + 1);
+    return false;
+}
+
 std::optional<std::uint64_t> GanzteilWert(std::string_view ganzteil)
 {
     const std::size_t erste = ganzteil.find_first_not_of('0');

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quotiva {
@@ -22,6 +23,13 @@ struct TNotation {
 // and marks, a decimal sign with no digit or "p" after it, "p" without a
 // decimal sign or with no digit after it, or an empty text.
 TNotation LiesNotation(std::string_view text);
+
+// A period made only of the base's highest digit is the next number up
+// ("0,1p9" is 0,2, "0,p9" is 1, in base 16 "0,1pF" is 0,2). Where `periode`
+// is one, raises `vorperiode` (digits 0-9 then upper-case letters) by one
+// unit of its last place and tells whether the carry passes into the integer
+// part; nothing, and no change, for any other period.
+std::optional<bool> PeriodeDerHoechstenZiffer(std::string& vorperiode, std::string_view periode, char hoechste);
 
 // The integer part's value when it has at most 19 significant digits (so
 // that it fits in 64 bits unsigned); nothing when it is larger.

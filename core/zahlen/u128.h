@@ -118,12 +118,6 @@ __extension__ using TU128 = unsigned __int128;
 using TU128 = TU128Paar;
 #endif
 
-// Whether x fits in 64 bits.
-constexpr bool Passt64(TU128 x)
-{
-    return x <= TU128(UINT64_MAX);
-}
-
 // 10^n for n <= 38.
 constexpr TU128 ZehnHoch(int n)
 {
