@@ -1,0 +1,104 @@
+// What every browser test needs: the built site served on a port of this
+// machine, and Debian's Chromium, headless, driven by puppeteer-core (which
+// never downloads a browser of its own).
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const WURZEL = resolve(fileURLToPath(new URL('../..', import.meta.url)));
+export const SEITE = process.env.QUOTIVA_WEB ?? join(WURZEL, 'build', 'web');
+
+const ARTEN = {
+    '.html': 'text/html; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.json': 'application/json',
+};
+
+// Serves `ordner` (and the extra folders under their prefixes) on
+// 127.0.0.1 at a free port. Every request is counted in `anfragen`.
+export async function starteServer(ordner = SEITE, weitere = {}) {
+    const anfragen = [];
+    const server = createServer(async (req, res) => {
+        const pfad = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        anfragen.push({ pfad, status: 0 });
+        const eintrag = anfragen[anfragen.length - 1];
+        let basis = ordner;
+        let rest = pfad;
+        for (const [praefix, ziel] of Object.entries(weitere)) {
+            if (pfad.startsWith(praefix)) {
+                basis = ziel;
+                rest = pfad.slice(praefix.length - 1);
+            }
+        }
+        let datei = normalize(join(basis, rest));
+        if (!datei.startsWith(basis + sep) && datei !== basis) {
+            eintrag.status = 403;
+            res.writeHead(403).end();
+            return;
+        }
+        try {
+            if ((await stat(datei)).isDirectory()) {
+                datei = join(datei, 'index.html');
+            }
+            const inhalt = await readFile(datei);
+            eintrag.status = 200;
+            res.writeHead(200, {
+                'Content-Type': ARTEN[extname(datei)] ?? 'application/octet-stream',
+                'Cache-Control': 'no-store',
+            });
+            res.end(inhalt);
+        } catch {
+            eintrag.status = 404;
+            res.writeHead(404).end();
+        }
+    });
+    await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+    const adresse = `http://127.0.0.1:${server.address().port}/`;
+    return {
+        adresse,
+        anfragen,
+        beende: () => new Promise((fertig) => {
+            server.closeAllConnections();
+            server.close(fertig);
+        }),
+    };
+}
+
+// The flags keep Chromium from reaching out to the network on its own.
+export async function starteBrowser() {
+    return puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--disable-dev-shm-usage',
+        ],
+    });
+}
+
+// A page whose console errors and uncaught exceptions are collected.
+export async function neueSeite(browser) {
+    const seite = await browser.newPage();
+    const fehler = [];
+    seite.on('console', (m) => {
+        if (m.type() === 'error') {
+            fehler.push(m.text());
+        }
+    });
+    seite.on('pageerror', (e) => fehler.push(String(e)));
+    return { seite, fehler };
+}
