@@ -5,6 +5,7 @@
 
 #include "core/basen/basis.h"
 #include "core/zahlen/bruch.h"
+#include "core/lesen/bruchaustext.h"
 #include "core/schreiben/bruchzudezi.h"
 #include "core/schreiben/deziapprox.h"
 #include "core/lesen/dezizubruch.h"

@@ -75,6 +75,26 @@ void KeineDezimalzahl(std::size_t position, bool amEnde)
                            position);
 }
 
+void KeinBruch(TBruchTextFehler fehler, std::size_t position)
+{
+    std::string_view was;
+    switch (fehler) {
+    case TBruchTextFehler::UnerwartetesZeichen:
+        was = "unerwartetes Zeichen";
+        break;
+    case TBruchTextFehler::ZifferFehlt:
+        was = "Ziffer fehlt";
+        break;
+    case TBruchTextFehler::StrichFehlt:
+        was = "Bruchstrich fehlt";
+        break;
+    case TBruchTextFehler::ZahlZuGross:
+        was = "Zahl zu groß";
+        break;
+    }
+    throw ESyntaxException("kein Bruch: " + std::string(was) + " an Position " + std::to_string(position), position);
+}
+
 bool IstUmwandlungsmeldung(const std::exception& fehler)
 {
     return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||

@@ -52,6 +52,19 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // exact readers of the notation met a character that does not belong.
 [[noreturn]] void KeineDezimalzahl(std::size_t position, bool amEnde);
 
+// What keeps a text from being a fraction (BruchAusText).
+enum class TBruchTextFehler {
+    UnerwartetesZeichen,  // a character that does not belong
+    ZifferFehlt,          // the text ends where a digit is due
+    StrichFehlt,          // a mixed number's text ends before its "/"
+    ZahlZuGross,          // a digit takes its number past the number's range
+};
+
+// ESyntaxException "kein Bruch: unerwartetes Zeichen an Position <n>",
+// "... Ziffer fehlt an Position <n>", "... Bruchstrich fehlt an Position <n>"
+// or "... Zahl zu groß an Position <n>".
+[[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
+
 // Whether `fehler` is one of the two errors a conversion reports as a plain
 // message rather than a failure (EGanzzahlUeberlaufException and
 // EPeriodeZuLangException).

@@ -38,6 +38,19 @@ TEST(Fehlerfaelle, EachSituationRaisesItsTypeAndText)
     EXPECT_EQ(MeldungNennerNull, "Der Nenner darf nicht 0 sein");
 }
 
+TEST(Fehlerfaelle, AFractionTextNamesWhatIsWrongAndWhere)
+{
+    const std::pair<TBruchTextFehler, const char*> faelle[] = {
+        {TBruchTextFehler::UnerwartetesZeichen, "kein Bruch: unerwartetes Zeichen an Position 7"},
+        {TBruchTextFehler::ZifferFehlt, "kein Bruch: Ziffer fehlt an Position 7"},
+        {TBruchTextFehler::StrichFehlt, "kein Bruch: Bruchstrich fehlt an Position 7"},
+        {TBruchTextFehler::ZahlZuGross, "kein Bruch: Zahl zu groß an Position 7"},
+    };
+    for (const auto& [fehler, meldung] : faelle) {
+        EXPECT_TRUE(Wirft<ESyntaxException>([&] { KeinBruch(fehler, 7); }, meldung));
+    }
+}
+
 TEST(Fehlerfaelle, OnlyTheTwoConversionErrorsAreMessages)
 {
     EXPECT_TRUE(IstUmwandlungsmeldung(EGanzzahlUeberlaufException("x")));
