@@ -52,7 +52,13 @@ class Kern {
         const status = funktion(...teile.map((t) => t.length), ...zahlen);
         const text = this.antwort();
         if (status !== 0) {
-            throw new Error(text);
+            // The core's message; a syntax error also says where, in bytes of UTF-8.
+            const [meldung, position] = text.split('\n');
+            const fehler = new Error(meldung);
+            if (position !== undefined) {
+                fehler.position = Number(position);
+            }
+            throw fehler;
         }
         return text;
     }
@@ -203,6 +209,14 @@ function methoden(kern) {
 function seitenhilfen(kern) {
     const m = kern.modul;
     return {
+        // {art: "bruch"|"dezimal", zaehler, nenner, notation (decimals only)}
+        liesEingabe(text) {
+            const [art, zaehler, nenner, notation] = kern.rufe(m._qv_lies_eingabe, [text]).split('\n');
+            return { art, zaehler, nenner, notation: notation ?? null };
+        },
+        notationsLaenge(zaehler, nenner) {
+            return kern.rufe(m._qv_notations_laenge, [zaehler, nenner]);
+        },
         erklaereSuche(text, lesart) {
             return kern.rufe(m._qv_erklaere_suche, [text], auswahl(LESARTEN, lesart, 'Lesart'));
         },

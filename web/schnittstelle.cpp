@@ -8,7 +8,8 @@
 //
 // An answer of several parts has one line per part; an empty line stands
 // for a part that has no value (JavaScript's null). No text the core writes
-// holds a line break.
+// holds a line break. A message of a text that does not belong is followed
+// by a line with the 1-based byte position it names.
 //
 // Nothing leaves a function by exception: the module is built with
 // WebAssembly exceptions, and every function catches what the core raises.
@@ -205,6 +206,10 @@ int Antworte(F&& rechnung)
         status = 1;
         try {
             ausgabe = Meldung(fehler);
+            // A text that does not belong: where, for the caret.
+            if (const auto* syntax = dynamic_cast<const ESyntaxException*>(&fehler)) {
+                ausgabe += "\n" + std::to_string(syntax->Position());
+            }
         } catch (...) {
             ausgabe.clear();  // not even the message fits in memory
         }
@@ -399,6 +404,33 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaere_suche(std::int32_t lt, std::int32_t lesart)
         const TLesart l = lesart == 0 ? TLesart::Gerundet : TLesart::Abgeschnitten;
         const TErklaerungsZeile z = ErklaereSuche(text, l, EinfachsterBruch(text, l));
         return z.Titel + ": " + z.Text;
+    });
+}
+
+// What the page's single field holds, read as the command line reads an
+// input: with a "/" a fraction ("bruch", reduced), otherwise a decimal in
+// any notation, read exactly ("dezimal", then its program's own form).
+EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const std::string_view text = a.Text(lt);
+        if (text.find('/') != std::string_view::npos) {
+            return "bruch\n" + Text(BruchAusText(text));
+        }
+        const std::optional<std::string> eigene = AusSchreibweise(text);
+        const std::string_view notation = eigene ? std::string_view(*eigene) : text;
+        return "dezimal\n" + Text(DeziZuBruchGenau(notation)) + "\n" + std::string(notation);
+    });
+}
+
+// The length in characters of the fraction's whole notation in the
+// program's own form, for every period length.
+EMSCRIPTEN_KEEPALIVE int qv_notations_laenge(std::int32_t lz, std::int32_t ln)
+{
+    return Antworte([&] {
+        TArgumente a;
+        return std::to_string(NotationsLaenge(AnalysiereBruch(Bruch(a, lz, ln)), TSchreibweise::P));
     });
 }
 

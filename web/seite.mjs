@@ -1,0 +1,405 @@
+// The page: one field, Enter, and everything Quotiva knows about its value.
+// All computing happens in workers (rechner.mjs): the page only shows.
+
+import { Abgebrochen, Rechner } from './auftraege.mjs';
+import { inWorten, ziffernZahl } from './sprechen.mjs';
+
+const $ = (id) => document.getElementById(id);
+
+// Notations up to this many characters are shown whole; longer ones by
+// their start and end, the whole being offered as copy and download.
+const GANZ_ZEIGEN = 4000;
+const ANFANG_ZEIGEN = 2000;
+const ENDE_ZEIGEN = 200;
+
+const rechner = new Rechner();
+// Downloads run in a worker of their own, so the page keeps answering.
+let lader = null;
+
+// The fraction of the result on display, as decimal strings.
+let aktuell = null;
+// Only the answer to the latest request is shown.
+let anfrageNummer = 0;
+
+const ZIFFERZEICHEN = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
+
+function zeige(element, sichtbar) {
+    element.hidden = !sichtbar;
+}
+
+function ansagen(text) {
+    // A changed text is announced; the same text twice would not be.
+    $('ansage').textContent = '';
+    requestAnimationFrame(() => {
+        $('ansage').textContent = text;
+    });
+}
+
+// The address holds the input, so that a result can be sent as a link.
+function alsAdresse(text) {
+    return '#' + encodeURI(text).replace(/#/g, '%23');
+}
+
+function ausAdresse(hash) {
+    const roh = hash.replace(/^#/, '');
+    try {
+        return decodeURIComponent(roh);
+    } catch {
+        return roh;
+    }
+}
+
+// The caret to a byte position of the text's UTF-8, as the core counts.
+function zeigeStelle(feld, bytePosition) {
+    const bytes = new TextEncoder().encode(feld.value);
+    const davor = new TextDecoder().decode(bytes.subarray(0, Math.max(0, bytePosition - 1)));
+    const i = Math.min(davor.length, feld.value.length);
+    feld.setSelectionRange(i, Math.min(i + 1, feld.value.length));
+}
+
+function meldeFehler(text, position) {
+    const feld = $('eingabe');
+    $('fehler').textContent = text;
+    feld.setAttribute('aria-invalid', 'true');
+    if (position !== undefined && document.activeElement === feld) {
+        zeigeStelle(feld, position);
+    }
+}
+
+function loescheFehler() {
+    $('fehler').textContent = '';
+    $('eingabe').removeAttribute('aria-invalid');
+}
+
+function ergebnisTeile(sichtbar) {
+    for (const id of ['ergebnis', 'erklaerung-teil', 'rechenweg-teil', 'kopieren-teil', 'ziffer-teil', 'laden-teil']) {
+        zeige($(id), sichtbar);
+    }
+    if (!sichtbar) {
+        zeige($('suche'), false);
+    }
+}
+
+// The notation as a school book writes it, the period overlined; a long one
+// by its start and end.
+function zeigeNotation(antwort) {
+    const ziel = $('notation');
+    const hinweis = $('notation-hinweis');
+    ziel.replaceChildren();
+    const sichtbar = document.createElement('span');
+    sichtbar.setAttribute('aria-hidden', 'true');
+    const gesprochen = document.createElement('span');
+    gesprochen.className = 'nur-vorlesen';
+
+    const notation = antwort.notation;
+    if (notation === null) {
+        sichtbar.textContent = antwort.naeherung + '…';
+        gesprochen.textContent = `ungefähr ${inWorten(antwort.naeherung)}`;
+        hinweis.textContent = `Die Periode hat ${ziffernZahl(antwort.periode)} Ziffern – zu viele, um sie zu zeigen. `
+            + 'Hier steht der Anfang; jede Ziffer zeigt „Ziffer an Stelle“, die Datei bis 100.000.000 Ziffern „Herunterladen“.';
+    } else {
+        const [vor, periode = null] = notation.split('p');
+        const lang = notation.length > GANZ_ZEIGEN;
+        const schreibe = (text, klasse) => {
+            const teil = document.createElement('span');
+            if (klasse) {
+                teil.className = klasse;
+            }
+            teil.textContent = text;
+            sichtbar.append(teil);
+        };
+        if (!lang) {
+            schreibe(vor);
+            if (periode !== null) {
+                schreibe(periode, 'periode');
+            }
+        } else {
+            schreibe(notation.slice(0, ANFANG_ZEIGEN));
+            schreibe(` … ${ziffernZahl(notation.length - ANFANG_ZEIGEN - ENDE_ZEIGEN)} Zeichen … `, 'auslassung');
+            schreibe(notation.slice(-ENDE_ZEIGEN));
+        }
+        gesprochen.textContent = inWorten(notation);
+        hinweis.textContent = lang
+            ? `Die Schreibweise hat ${ziffernZahl(notation.length)} Zeichen; hier stehen Anfang und Ende. `
+              + 'Ganz gibt es sie unter „Kopieren“ und „Herunterladen“.'
+            : `In Quotivas Schreibweise: ${notation}`;
+    }
+    ziel.append(sichtbar, gesprochen);
+    zeige(hinweis, true);
+}
+
+function zeigeListe(ziel, zeilen) {
+    ziel.replaceChildren(...zeilen.map((zeile) => {
+        const li = document.createElement('li');
+        const trenner = zeile.indexOf(': ');
+        if (trenner > 0) {
+            const titel = document.createElement('strong');
+            titel.textContent = zeile.slice(0, trenner);
+            li.append(titel, zeile.slice(trenner));
+        } else {
+            li.textContent = zeile;
+        }
+        return li;
+    }));
+}
+
+function zeigeSuche(suche) {
+    const liste = $('suche-liste');
+    liste.replaceChildren();
+    if (!suche) {
+        zeige($('suche'), false);
+        return;
+    }
+    for (const [lesart, teil] of Object.entries(suche)) {
+        const li = document.createElement('li');
+        const name = document.createElement('strong');
+        name.textContent = lesart === 'gerundet' ? 'Gerundet' : 'Abgeschnitten';
+        li.append(name, ': ');
+        if (teil.meldung) {
+            li.append(teil.meldung);
+        } else {
+            const bruch = `${teil.wert.zaehler}/${teil.wert.nenner}`;
+            const code = document.createElement('code');
+            code.textContent = bruch;
+            const knopf = document.createElement('button');
+            knopf.type = 'button';
+            knopf.textContent = 'Übernehmen';
+            knopf.setAttribute('aria-label', `${bruch} übernehmen`);
+            knopf.addEventListener('click', () => {
+                $('eingabe').value = bruch;
+                $('eingabe').focus();
+                berechne(bruch);
+            });
+            const erklaerung = document.createElement('div');
+            erklaerung.className = 'hinweis';
+            erklaerung.textContent = teil.wert.erklaerung;
+            li.append(code, knopf, erklaerung);
+        }
+        liste.append(li);
+    }
+    zeige($('suche'), true);
+}
+
+function zeigeErgebnis(antwort) {
+    aktuell = { zaehler: antwort.zaehler, nenner: antwort.nenner, periode: antwort.periode };
+    zeigeNotation(antwort);
+    $('bruch').textContent = `${antwort.zaehler}/${antwort.nenner}`;
+    $('vorperiode').textContent = `${ziffernZahl(antwort.vorperiode)} ${antwort.vorperiode === '1' ? 'Ziffer' : 'Ziffern'}`;
+    $('periode').textContent = antwort.periode === '0'
+        ? 'keine'
+        : `${ziffernZahl(antwort.periode)} ${antwort.periode === '1' ? 'Ziffer' : 'Ziffern'}`;
+    $('laenge').textContent = `${ziffernZahl(antwort.laenge)} Zeichen`;
+    $('naeherung').textContent = antwort.naeherung;
+
+    const erklaerung = antwort.erklaerung;
+    zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
+    const rechenweg = antwort.rechenweg;
+    $('rechenweg').textContent = rechenweg.wert
+        ? rechenweg.wert.join('\n')
+        : `Kein Rechenweg: ${rechenweg.meldung}`;
+    zeigeSuche(antwort.suche);
+    $('basis-info').textContent = '';
+    $('ziffer').textContent = '';
+    $('laden-status').textContent = '';
+    ergebnisTeile(true);
+
+    const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
+    const bruch = `${antwort.zaehler}/${antwort.nenner}`;
+    ansagen(antwort.eingabe.art === 'bruch'
+        ? `Ergebnis: ${worte}.`
+        : `Ergebnis: der Bruch ${bruch}, ${worte}.`);
+}
+
+async function berechne(text, { adresse = true } = {}) {
+    const nummer = ++anfrageNummer;
+    const wartet = setTimeout(() => zeige($('status'), true), 200);
+    try {
+        const antwort = await rechner.auftrag('ergebnis', { text });
+        if (nummer !== anfrageNummer) {
+            return;
+        }
+        loescheFehler();
+        zeigeErgebnis(antwort);
+        if (adresse && ausAdresse(location.hash) !== text) {
+            history.pushState(null, '', alsAdresse(text));
+        }
+    } catch (fehler) {
+        if (nummer !== anfrageNummer || fehler instanceof Abgebrochen) {
+            return;
+        }
+        aktuell = null;
+        ergebnisTeile(false);
+        meldeFehler(fehler.message, fehler.position);
+        ansagen(`Fehler: ${fehler.message}`);
+    } finally {
+        clearTimeout(wartet);
+        if (nummer === anfrageNummer) {
+            zeige($('status'), false);
+        }
+    }
+}
+
+// The clipboard where the browser allows it, else the old way through a
+// selected text.
+async function kopiere(text) {
+    try {
+        await navigator.clipboard.writeText(text);
+        return;
+    } catch {
+        // falls through to the old way
+    }
+    const feld = document.createElement('textarea');
+    feld.value = text;
+    feld.setAttribute('readonly', '');
+    feld.className = 'nur-vorlesen';
+    document.body.append(feld);
+    feld.select();
+    const gelungen = document.execCommand('copy');
+    feld.remove();
+    if (!gelungen) {
+        throw new Error('Der Browser erlaubt hier kein Kopieren.');
+    }
+}
+
+async function kopiereMitMeldung(ziel, holen, beschreibung) {
+    if (!aktuell) {
+        return;
+    }
+    ziel.textContent = 'Wird geschrieben …';
+    try {
+        const text = await holen();
+        await kopiere(text);
+        ziel.textContent = `${beschreibung(text)} in die Zwischenablage kopiert (${ziffernZahl([...text].length)} Zeichen).`;
+    } catch (fehler) {
+        if (!(fehler instanceof Abgebrochen)) {
+            ziel.textContent = `Nicht kopiert: ${fehler.message}`;
+        }
+    }
+}
+
+function fuelleBasen(auswahl, vorgabe) {
+    for (let b = 2; b <= 36; ++b) {
+        const name = { 2: ' (binär)', 8: ' (oktal)', 10: ' (dezimal)', 16: ' (hexadezimal)' }[b] ?? '';
+        auswahl.append(new Option(`${b}${name}`, String(b), b === vorgabe, b === vorgabe));
+    }
+}
+
+async function ladeHerunter() {
+    if (!aktuell) {
+        return;
+    }
+    const { zaehler, nenner } = aktuell;
+    const status = $('laden-status');
+    const fortschritt = $('laden-fortschritt');
+    lader ??= new Rechner();
+    zeige($('laden'), false);
+    zeige($('laden-abbrechen'), true);
+    zeige(fortschritt, true);
+    fortschritt.value = 0;
+    status.textContent = 'Die Entwicklung wird geschrieben …';
+    $('laden-abbrechen').focus();
+    try {
+        const datei = await lader.auftrag('entwicklung', { zaehler, nenner }, ({ geschrieben, gesamt }) => {
+            fortschritt.value = gesamt > 0 ? geschrieben / gesamt : 1;
+            status.textContent = `${ziffernZahl(geschrieben)} von ${ziffernZahl(gesamt)} Ziffern geschrieben …`;
+        });
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(datei);
+        link.download = `quotiva-${zaehler}_${nenner}.txt`;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        status.textContent = `Fertig: ${ziffernZahl(datei.size)} Bytes als ${link.download}.`;
+    } catch (fehler) {
+        status.textContent = fehler instanceof Abgebrochen ? 'Abgebrochen.' : `Nicht geschrieben: ${fehler.message}`;
+    } finally {
+        zeige($('laden-abbrechen'), false);
+        zeige(fortschritt, false);
+        zeige($('laden'), true);
+        if (document.activeElement === document.body || document.activeElement === null) {
+            $('laden').focus();
+        }
+    }
+}
+
+function verbinde() {
+    fuelleBasen($('basis'), 2);
+    fuelleBasen($('ziffer-basis'), 10);
+    ergebnisTeile(false);
+
+    $('formular').addEventListener('submit', (ereignis) => {
+        ereignis.preventDefault();
+        berechne($('eingabe').value);
+    });
+    $('eingabe').addEventListener('input', loescheFehler);
+
+    $('form-kopieren').addEventListener('click', () => {
+        const form = $('form').value;
+        const zeichen = $('zeichen').value;
+        kopiereMitMeldung($('basis-info'),
+            () => rechner.auftrag('kopie', { ...aktuell, form, zeichen }),
+            () => $('form').selectedOptions[0].textContent.replace(/^.*\((.*)\)$/, 'Schreibweise $1:'));
+    });
+    $('basis-kopieren').addEventListener('click', () => {
+        const basis = $('basis').value;
+        let laengen = null;
+        kopiereMitMeldung($('basis-info'), async () => {
+            const antwort = await rechner.auftrag('basis', { ...aktuell, basis });
+            laengen = antwort.laengen;
+            return antwort.text;
+        }, () => `Basis ${basis} (Vorperiode ${ziffernZahl(laengen.vorperiode)}, Periode ${ziffernZahl(laengen.periode)} Ziffern):`);
+    });
+    $('rechenweg-kopieren').addEventListener('click', async () => {
+        try {
+            await kopiere($('rechenweg').textContent);
+            ansagen('Rechenweg kopiert.');
+        } catch (fehler) {
+            ansagen(fehler.message);
+        }
+    });
+
+    $('ziffer-formular').addEventListener('submit', async (ereignis) => {
+        ereignis.preventDefault();
+        if (!aktuell) {
+            return;
+        }
+        const stelle = $('stelle').value.trim().replace(/[.\s]/g, '');
+        const basis = $('ziffer-basis').value;
+        try {
+            const ziffer = await rechner.auftrag('ziffer', { ...aktuell, stelle, basis });
+            $('ziffer').textContent = `Die Ziffer an Stelle ${ziffernZahl(stelle)} nach dem Komma (Basis ${basis}) ist ${ZIFFERZEICHEN[ziffer]}.`;
+        } catch (fehler) {
+            if (!(fehler instanceof Abgebrochen)) {
+                $('ziffer').textContent = fehler.message;
+            }
+        }
+    });
+
+    $('laden').addEventListener('click', ladeHerunter);
+    $('laden-abbrechen').addEventListener('click', () => lader?.abbrechen());
+
+    // Back and forward, and a link followed to another result.
+    window.addEventListener('popstate', () => {
+        const text = ausAdresse(location.hash);
+        if (text !== '') {
+            $('eingabe').value = text;
+            berechne(text, { adresse: false });
+        }
+    });
+
+    const start = ausAdresse(location.hash);
+    if (start !== '') {
+        $('eingabe').value = start;
+        berechne(start, { adresse: false });
+    }
+    $('eingabe').focus();
+
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+        navigator.serviceWorker.register('vorrat.js').catch(() => {
+            // Without it the page works as well, only not offline.
+        });
+    }
+}
+
+verbinde();
