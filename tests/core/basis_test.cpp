@@ -9,6 +9,7 @@
 
 #include "core/basen/basisziffern.h"
 #include "core/quotiva.h"
+#include "faelle/faelle.h"
 #include "fehlererwartung.h"
 #include "referenz.h"
 
@@ -63,32 +64,11 @@ TBasisLaengen Brutal(std::uint64_t r, std::uint64_t n, unsigned b)
 
 TEST(InBasis, WritesTheProgramsShapeInAnyBase)
 {
-    struct Fall {
-        TBruch bruch;
-        int basis;
-        std::string text;
-    };
-    const Fall faelle[] = {
-        {{1, 10}, 2, "0,0p0011"},
-        {{1, 3}, 16, "0,p5"},
-        {{255, 16}, 16, "F,F"},
-        {{7, 1}, 36, "7"},
-        {{35, 1}, 36, "Z"},
-        {{1, 7}, 2, "0,p001"},
-        {{-1, 2}, 3, "-0,p1"},
-        {{-22, 7}, 10, "-3,p142857"},
-        {{0, -5}, 7, "0"},
-        {{Min, 1}, 16, "-8000000000000000"},
-        {{Max, 1}, 2, std::string(63, '1')},
-        {{1, 36 * 36}, 36, "0,01"},
-        {{1, 6}, 6, "0,1"},
-        {{1, 6}, 3, "0,0p1"},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.bruch.Zaehler) + "/" + std::to_string(f.bruch.Nenner) + " base " +
-                     std::to_string(f.basis));
-        EXPECT_EQ(InBasis(f.bruch, f.basis), f.text);
-        EXPECT_EQ(AusBasis(f.text, f.basis), Kuerzen(f.bruch));
+    for (const faelle::TZeile& f : faelle::Lies("basen.tsv")) {
+        SCOPED_TRACE(f[0] + "/" + f[1] + " base " + f[2]);
+        const TBruch b{std::stoll(f[0]), std::stoll(f[1])};
+        EXPECT_EQ(InBasis(b, std::stoi(f[2])), f[3]);
+        EXPECT_EQ(AusBasis(f[3], std::stoi(f[2])), Kuerzen(b));
     }
 }
 
@@ -107,28 +87,11 @@ TEST(AusBasis, ReadsEitherCaseAndExactly)
 
 TEST(AusBasis, RefusesWhatDoesNotBelongOrFit)
 {
-    struct Fehler {
-        std::string text;
-        int basis;
-        std::string meldung;
-    };
-    const Fehler faelle[] = {
-        {"0,12", 2, "keine Zahl zur Basis 2: „2“ an Position 4 ist keine Ziffer dieser Basis"},
-        {"G", 16, "keine Zahl zur Basis 16: „G“ an Position 1 ist keine Ziffer dieser Basis"},
-        {"0,1p", 2, "keine Zahl zur Basis 2: Ziffer fehlt an Position 5"},
-        {"P,p", 36, "keine Zahl zur Basis 36: Ziffer fehlt an Position 4"},
-        {"1p1", 36, "keine Zahl zur Basis 36: „p“ an Position 2 gehört nicht dazu"},
-        {"", 10, "keine Zahl zur Basis 10: Ziffer fehlt an Position 1"},
-        {"0,5 ", 10, "keine Zahl zur Basis 10: „ “ an Position 4 gehört nicht dazu"},
-        {"\xE2\x88\x92" "1", 10, "keine Zahl zur Basis 10: „\xE2\x88\x92“ an Position 1 gehört nicht dazu"},
-    };
-    for (const Fehler& f : faelle) {
-        SCOPED_TRACE(f.text);
-        EXPECT_TRUE(Wirft<ESyntaxException>([&] { AusBasis(f.text, f.basis); }, f.meldung));
+    for (const faelle::TZeile& f : faelle::Lies("ausbasis_fehler.tsv")) {
+        SCOPED_TRACE(f[0]);
+        EXPECT_TRUE(faelle::Erwartet([&] { return AusBasis(f[0], std::stoi(f[1])); }, f[2]));
     }
-    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("8000000000000000", 16); }, "Arithmetic overflow"));
-    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("10000000000000000", 16); }, "Arithmetic overflow"));
-    EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("0," + std::string(63, '0') + "1", 2); }, "Arithmetic overflow"));
+    // Beyond the shared table: a period too long to write there.
     EXPECT_TRUE(Wirft<EIntOverflow>([] { AusBasis("0,p" + std::string(300, '0') + "1", 3); }, "Arithmetic overflow"));
     for (const int basis : {0, 1, 37, -10}) {
         EXPECT_THROW(InBasis(TBruch{1, 3}, basis), std::invalid_argument);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/quotiva.h"
+#include "faelle/faelle.h"
 #include "fehlererwartung.h"
 #include "referenz.h"
 
@@ -29,81 +30,18 @@ struct Fall {
 
 TEST(EinfachsterBruch, FindsTheFractionBehindTheDigits)
 {
-    const Fall faelle[] = {
-        {"0,17", G, {1, 6}},
-        {"0,167", G, {1, 6}},
-        {"0,1667", G, {1, 6}},
-        {"0.1667", G, {1, 6}},
-        {"0,1666", A, {1, 6}},
-        {"0,16", A, {1, 6}},
-        {"71,47058824", G, {1215, 17}},
-        {"71,47058823", A, {1215, 17}},
-        {"0,142857", G, {1, 7}},
-        {"0,142857", A, {1, 7}},
-        {"0,2", G, {1, 5}},
-        {"0,2", A, {1, 4}},
-        {"0,1", G, {1, 7}},
-        {"0,1", A, {1, 6}},
-        {"0,3333", G, {1, 3}},
-        {"3,1416", G, {355, 113}},
-        {"3,14159", G, {355, 113}},
-        {"2,718", G, {106, 39}},
-        {"-0,333", G, {-1, 3}},
-        {"-0,333", A, {-1, 3}},
-        {"-0,1", A, {-1, 6}},
-        {"-0,1", G, {-1, 7}},
-        {",5", G, {1, 2}},
-        {"-,5", A, {-1, 2}},
-        // Integers and intervals whose simplest fraction is one, or 0.
-        {"7", G, {7, 1}},
-        {"7", A, {7, 1}},
-        {"-7", A, {-7, 1}},
-        {"3,000", G, {3, 1}},
-        {"0", G, {0, 1}},
-        {"-0", A, {0, 1}},
-        {"0,0", G, {0, 1}},
-        {"-0,00", A, {0, 1}},
-        {"0,9", G, {6, 7}},
-        {"0,99", G, {66, 67}},
-        {"0,96", A, {24, 25}},
-        // (0,5 * 10^-19, 1,5 * 10^-19) holds 1/q from q = 6666666666666666667 on.
-        {"0,0000000000000000001", G, {1, 6666666666666666667}},
-        // With a period mark the value is exact.
-        {"0,1p6", G, {1, 6}},
-        {"0,1p6", A, {1, 6}},
-        {"0,p3", A, {1, 3}},
-        {"-3,p142857", G, {-22, 7}},
-        // The overflow boundary.
-        {"9223372036854775807", G, {Max, 1}},
-        {"-9223372036854775808", G, {Min, 1}},
-        {"-9223372036854775808", A, {Min, 1}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + (f.lesart == G ? "\" gerundet" : "\" abgeschnitten"));
-        EXPECT_EQ(EinfachsterBruch(f.text, f.lesart), f.bruch);
+    for (const faelle::TZeile& f : faelle::Lies("einfachsterbruch.tsv")) {
+        SCOPED_TRACE("text \"" + f[0] + "\" " + f[1]);
+        EXPECT_TRUE(faelle::Erwartet([&] { return EinfachsterBruch(f[0], faelle::Lesart(f[1])); }, f[2]));
     }
 }
 
 TEST(EinfachsterBruch, OverflowsWhereTheSimplestFractionDoesNotFit)
 {
-    const Fall faelle[] = {
-        {"9223372036854775808", G, {}},
-        {"-9223372036854775809", A, {}},
-        {"99999999999999999999", G, {}},
-        {"9223372036854775806,5", G, {}},  // 18446744073709551613/2
-        {"9223372036854775807,4", G, {}},
-        {"0,00000000000000000001", A, {}},
-        {"0," + referenz::Nachkomma(1, std::uint64_t{1} << 63U, 63), A, {}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_TRUE(Wirft<EIntOverflow>([&] { EinfachsterBruch(f.text, f.lesart); }, "Arithmetic overflow"));
-    }
-    // Errors of the form are DeziZuBruchGenau's.
-    EXPECT_TRUE(Wirft<ESyntaxException>([] { EinfachsterBruch("0,1x", TLesart::Gerundet); },
-                                        "keine Dezimalzahl: unerwartetes Zeichen an Position 4"));
-    EXPECT_TRUE(Wirft<ESyntaxException>([] { EinfachsterBruch("", TLesart::Abgeschnitten); },
-                                        "keine Dezimalzahl: Ziffer fehlt an Position 1"));
+    // Beyond the shared table: a text too long to write there.
+    EXPECT_TRUE(Wirft<EIntOverflow>(
+        [] { EinfachsterBruch("0," + referenz::Nachkomma(1, std::uint64_t{1} << 63U, 63), A); },
+        "Arithmetic overflow"));
 }
 
 // The interval a text stands for, exactly: for k fractional digits and the

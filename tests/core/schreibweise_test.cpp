@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/quotiva.h"
+#include "faelle/faelle.h"
 #include "fehlererwartung.h"
 #include "referenz.h"
 
@@ -29,50 +30,14 @@ struct Form {
 
 TEST(InSchreibweise, WritesEveryFormWithCommaAndPoint)
 {
-    struct Fall {
-        TBruch b;
-        std::vector<Form> formen;
-    };
-    const Fall faelle[] = {
-        {{1, 6},
-         {{TSchreibweise::P, ',', "0,1p6"},
-          {TSchreibweise::Klammern, ',', "0,1(6)"},
-          {TSchreibweise::Ueberstrich, ',', "0,16" + O},
-          {TSchreibweise::LaTeX, ',', "0{,}1\\overline{6}"},
-          {TSchreibweise::P, '.', "0.1p6"},
-          {TSchreibweise::Klammern, '.', "0.1(6)"},
-          {TSchreibweise::Ueberstrich, '.', "0.16" + O},
-          {TSchreibweise::LaTeX, '.', "0.1\\overline{6}"}}},
-        {{-22, 7},
-         {{TSchreibweise::P, ',', "-3,p142857"},
-          {TSchreibweise::Klammern, ',', "-3,(142857)"},
-          {TSchreibweise::Ueberstrich, '.', "-3.1" + O + "4" + O + "2" + O + "8" + O + "5" + O + "7" + O},
-          {TSchreibweise::LaTeX, ',', "-3{,}\\overline{142857}"}}},
-        {{1, 8},
-         {{TSchreibweise::P, ',', "0,125"},
-          {TSchreibweise::Klammern, ',', "0,125"},
-          {TSchreibweise::Ueberstrich, ',', "0,125"},
-          {TSchreibweise::LaTeX, ',', "0{,}125"},
-          {TSchreibweise::LaTeX, '.', "0.125"}}},
-        {{7, 1},
-         {{TSchreibweise::P, ',', "7"},
-          {TSchreibweise::Klammern, '.', "7"},
-          {TSchreibweise::Ueberstrich, ',', "7"},
-          {TSchreibweise::LaTeX, ',', "7"}}},
-        {{0, -5}, {{TSchreibweise::LaTeX, ',', "0"}}},
-        {{-1, 12}, {{TSchreibweise::Klammern, ',', "-0,08(3)"}}},
-        {{Min, 1}, {{TSchreibweise::P, ',', "-9223372036854775808"}}},
-        {{Min, 3}, {{TSchreibweise::Klammern, ',', "-3074457345618258602,(6)"}}},
-        {{1, 1000000000000000001},
-         {{TSchreibweise::P, ',', "0,p" + referenz::Nachkomma(1, 1000000000000000001, 36)}}},
-    };
-    for (const Fall& f : faelle) {
-        for (const Form& form : f.formen) {
-            SCOPED_TRACE(testing::Message() << f.b.Zaehler << "/" << f.b.Nenner << " " << static_cast<int>(form.art)
-                                            << form.zeichen);
-            EXPECT_EQ(InSchreibweise(f.b, form.art, form.zeichen), form.text);
-        }
+    for (const faelle::TZeile& f : faelle::Lies("schreibweisen.tsv")) {
+        SCOPED_TRACE(f[0] + "/" + f[1] + " " + f[2] + f[3]);
+        EXPECT_EQ(InSchreibweise(TBruch{std::stoll(f[0]), std::stoll(f[1])}, faelle::Schreibweise(f[2]), f[3].at(0)),
+                  f[4]);
     }
+    // Beyond the shared table: a period written by the reference.
+    EXPECT_EQ(InSchreibweise(TBruch{1, 1000000000000000001}, TSchreibweise::P),
+              "0,p" + referenz::Nachkomma(1, 1000000000000000001, 36));
 }
 
 TEST(InSchreibweise, WritesTheWholePeriod)
