@@ -114,6 +114,12 @@ std::string Bruch(TU128 zaehler, TU128 nenner)
     return Dezimal(zaehler) + "/" + Dezimal(nenner);
 }
 
+// "x = 15/90 = 1/6": the fraction found, and reduced where it is not already.
+std::string Loesung(const std::string& bruch, const std::string& gekuerzt)
+{
+    return "x = " + bruch + (bruch == gekuerzt ? "" : " = " + gekuerzt);
+}
+
 }  // namespace
 
 std::vector<std::string> Gleichungsmethode(std::string_view notation)
@@ -121,8 +127,9 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation)
     // Its errors, and the reduced value the lines end in.
     const TBruch ergebnis = DeziZuBruch(notation);
     const TZiffern z = Zerlege(notation);
-    const std::string gekuerzt =
-        std::to_string(checked::magnitude(ergebnis.Zaehler)) + "/" + std::to_string(ergebnis.Nenner);
+    // A whole number is written as one, not over 1.
+    const std::string gekuerzt = std::to_string(checked::magnitude(ergebnis.Zaehler)) +
+                                 (ergebnis.Nenner == 1 ? "" : "/" + std::to_string(ergebnis.Nenner));
     const std::size_t v = z.Vorperiode.size();
     const std::size_t k = z.Periode.size();
     std::vector<std::string> zeilen;
@@ -135,11 +142,11 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation)
             nenner = nenner * 10;
         }
         zeilen.push_back(z.Zeile(0, 0));
+        // Without fractional digits the first line is already the answer.
         if (v > 0) {
             zeilen.push_back(z.Zeile(v, 0));
+            zeilen.push_back(Loesung(Bruch(zaehler, nenner), gekuerzt));
         }
-        const std::string bruch = Bruch(zaehler, nenner);
-        zeilen.push_back("x = " + bruch + (bruch == gekuerzt ? "" : " = " + gekuerzt));
     } else {
         // Shifted by v and by v + k digits, the repeating tails line up, and
         // their difference is an integer.
@@ -161,8 +168,7 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation)
         zeilen.push_back(MalX(v + k) + " " + std::string(Minus) + " " + MalX(v) + " = " + Dezimal(a) + " " +
                          std::string(Minus) + " " + Dezimal(b));
         zeilen.push_back(Dezimal(nenner) + "·x = " + Dezimal(a - b));
-        const std::string bruch = Bruch(a - b, nenner);
-        zeilen.push_back("x = " + bruch + (bruch == gekuerzt ? "" : " = " + gekuerzt));
+        zeilen.push_back(Loesung(Bruch(a - b, nenner), gekuerzt));
     }
     if (ergebnis.Zaehler < 0) {
         zeilen.push_back(std::string(Minus) + "x = " + std::string(Minus) + gekuerzt);

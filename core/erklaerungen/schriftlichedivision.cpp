@@ -1,8 +1,10 @@
 #include "core/erklaerungen/schriftlichedivision.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
+#include "core/schreiben/schreibweise.h"
 #include "core/zahlen/checked.h"
 
 namespace quotiva {
@@ -23,6 +25,20 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
     // Below the divisor, which is at most 2^63: it fits.
     std::uint64_t rest = dividend % divisor;
     d.Anfangsrest = static_cast<std::int64_t>(rest);
+
+    // A partial dividend never exceeds the part of the dividend read so far,
+    // so only 2^63 itself can fail to fit.
+    std::int64_t teil = 0;
+    for (const char ziffer : std::to_string(dividend)) {
+        teil = checked::add(checked::mul(teil, 10), ziffer - '0');
+        if (d.GanzSchritte.empty() && static_cast<std::uint64_t>(teil) < divisor) {
+            continue;
+        }
+        const std::uint64_t teilRest = static_cast<std::uint64_t>(teil) % divisor;
+        d.GanzSchritte.push_back({teil, static_cast<std::int64_t>(static_cast<std::uint64_t>(teil) / divisor),
+                                  static_cast<std::int64_t>(teilRest)});
+        teil = static_cast<std::int64_t>(teilRest);
+    }
 
     // The step each remainder was brought down in: when one comes back, the
     // digits from that step on repeat.
@@ -47,6 +63,8 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
 
 namespace {
 
+constexpr std::string_view Minus = "\u2212";  // U+2212, as printed mathematics writes it
+
 std::string Zahl(std::int64_t w)
 {
     return std::to_string(w);
@@ -56,6 +74,36 @@ std::string Zahl(std::int64_t w)
 std::string Rechtsbuendig(const std::string& text, std::size_t ende)
 {
     return std::string(ende + 1 - std::min(ende + 1, text.size()), ' ') + text;
+}
+
+// The fractional digits the steps found.
+std::string Ziffern(const TSchriftlicheDivision& d)
+{
+    std::string ziffern;
+    for (const TDivisionsSchritt& s : d.Schritte) {
+        ziffern += static_cast<char>('0' + s.Ziffer);
+    }
+    return ziffern;
+}
+
+// The result as the head line writes it: the period overlined where the
+// ladder found it, "…" where the ladder was cut before.
+std::string Ergebnis(const TSchriftlicheDivision& d)
+{
+    const std::string ziffern = Ziffern(d);
+    std::string pForm = Zahl(d.Ganzzahl);
+    if (!ziffern.empty()) {
+        pForm += ',' + ziffern;
+        if (d.PeriodeAb) {
+            pForm.insert(pForm.size() - (ziffern.size() - *d.PeriodeAb), 1, 'p');
+        }
+    }
+    std::string text;
+    TSchreibweisenSenke ueberstrichen(TSchreibweise::Ueberstrich, ',',
+                                      [&](std::string_view stueck) { text += stueck; });
+    ueberstrichen(pForm);
+    ueberstrichen.Ende();
+    return d.Vollstaendig ? text : text + "…";
 }
 
 }  // namespace
@@ -68,50 +116,58 @@ std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte)
     const TSchriftlicheDivision d = SchriftlicheDivision(b, maxSchritte);
     const std::string zaehler = std::to_string(checked::magnitude(b.Zaehler));
     const std::string nenner = std::to_string(checked::magnitude(b.Nenner));
-    std::string ziffern;
-    for (const TDivisionsSchritt& s : d.Schritte) {
-        ziffern += static_cast<char>('0' + s.Ziffer);
-    }
-    std::string kopf = zaehler + " : " + nenner + " = " + Zahl(d.Ganzzahl);
-    if (!d.Schritte.empty()) {
-        kopf += ',' + ziffern + (d.Vollstaendig && !d.PeriodeAb ? "" : "…");
-    }
-    // One column to the left of the dividend for the minus signs.
-    std::vector<std::string> zeilen{" " + kopf};
+    const bool negativ = b.Zaehler != 0 && (b.Zaehler < 0) != (b.Nenner < 0);
+    // Column 0, left of the dividend, holds the minus signs of the ladder, or
+    // the dividend's own.
+    std::vector<std::string> zeilen{(b.Zaehler < 0 ? std::string(Minus) : " ") + zaehler + " : " +
+                                    (b.Nenner < 0 ? "(" + std::string(Minus) + nenner + ")" : nenner) + " = " +
+                                    (negativ ? std::string(Minus) : "") + Ergebnis(d)};
 
-    // The integer part's product under the dividend (none for 0), then each
-    // step one column further right: the remainder with a zero brought
-    // down, the product taken from it, the remainder left.
-    std::size_t spalte = zaehler.size();
-    const auto stufe = [&](const std::string& produkt, std::int64_t rest, std::size_t ende) {
-        const std::string minus = "-" + produkt;
+    // Each step: the partial dividend (the first one stands in the head
+    // line), the product taken from it, a line, ending in the column of the
+    // digit brought down last; the remainder comes down in the next step's
+    // partial dividend, the last one stands alone.
+    const auto stufe = [&](const std::string& teil, std::int64_t ziffer, std::int64_t rest, std::size_t ende) {
+        if (!teil.empty()) {
+            zeilen.push_back(Rechtsbuendig(teil, ende));
+        }
+        const std::string minus =
+            "-" + std::to_string(static_cast<std::uint64_t>(ziffer) * checked::magnitude(b.Nenner));
         zeilen.push_back(Rechtsbuendig(minus, ende));
         zeilen.push_back(Rechtsbuendig(std::string(std::max(minus.size(), Zahl(rest).size()), '-'), ende));
     };
-    const auto produkt = [&](std::int64_t faktor) {
-        return std::to_string(static_cast<std::uint64_t>(faktor) * checked::magnitude(b.Nenner));
-    };
-    if (d.Ganzzahl != 0) {
-        stufe(produkt(d.Ganzzahl), d.Anfangsrest, spalte);
+    // The integer part's last step ends under the dividend's last digit.
+    std::size_t spalte = zaehler.size() - d.GanzSchritte.size();
+    std::int64_t rest = 0;
+    for (std::size_t i = 0; i < d.GanzSchritte.size(); ++i) {
+        const TDivisionsSchritt& s = d.GanzSchritte[i];
+        ++spalte;
+        stufe(i == 0 ? "" : Zahl(rest) + zaehler[spalte - 1], s.Ziffer, s.Rest, spalte);
+        rest = s.Rest;
     }
+    spalte = zaehler.size();
     for (const TDivisionsSchritt& s : d.Schritte) {
         ++spalte;
-        zeilen.push_back(Rechtsbuendig(Zahl(s.Dividend), spalte));
-        stufe(produkt(s.Ziffer), s.Rest, spalte);
+        stufe(Zahl(s.Dividend), s.Ziffer, s.Rest, spalte);
     }
     const std::int64_t letzterRest = d.Schritte.empty() ? d.Anfangsrest : d.Schritte.back().Rest;
     zeilen.push_back(Rechtsbuendig(Zahl(letzterRest), spalte));
 
     if (d.PeriodeAb) {
         zeilen.push_back("Der Rest " + Zahl(letzterRest) + " kam schon vor: ab hier wiederholt sich " +
-                         ziffern.substr(*d.PeriodeAb) + ".");
+                         Ziffern(d).substr(*d.PeriodeAb) + ".");
     } else if (!d.Vollstaendig) {
-        zeilen.push_back("… nach " + std::to_string(d.Schritte.size()) +
-                         " Schritten abgebrochen, die Periode ist noch nicht zu Ende.");
+        zeilen.push_back("Nach " + std::to_string(d.Schritte.size()) +
+                         " Schritten abgebrochen, die Periode ist noch nicht zu Ende: darum endet das Ergebnis mit „…“.");
     } else if (d.Schritte.empty()) {
         zeilen.push_back("Der Rest ist 0: der Bruch ist eine ganze Zahl.");
     } else {
         zeilen.push_back("Der Rest ist 0: die Division geht auf.");
+    }
+    if (negativ) {
+        zeilen.push_back("Geteilt werden die Beträge; das Minuszeichen steht vor dem Ergebnis.");
+    } else if (b.Zaehler < 0) {
+        zeilen.push_back("Geteilt werden die Beträge; minus durch minus ergibt plus.");
     }
     return zeilen;
 }

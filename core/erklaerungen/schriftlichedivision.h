@@ -10,10 +10,11 @@
 
 namespace quotiva {
 
-// One step of the written division: a remainder brought down with a zero.
+// One step of the written division: a remainder with the next digit of the
+// dividend brought down, or after the comma with a zero.
 struct TDivisionsSchritt {
-    std::int64_t Dividend = 0;  // the remainder before this step, times 10
-    std::int64_t Ziffer = 0;    // Dividend / divisor: the next fractional digit
+    std::int64_t Dividend = 0;  // the partial dividend: the remainder before this step, times 10, plus that digit
+    std::int64_t Ziffer = 0;    // Dividend / divisor: the next digit of the quotient
     std::int64_t Rest = 0;      // Dividend - Ziffer * divisor
 
     friend bool operator==(const TDivisionsSchritt&, const TDivisionsSchritt&) = default;
@@ -26,6 +27,11 @@ struct TSchriftlicheDivision {
     std::vector<TDivisionsSchritt> Schritte;  // one per fractional digit
     std::optional<std::size_t> PeriodeAb;     // index of the step the period starts with
     bool Vollstaendig = true;                 // false when cut after maxSchritte steps
+    // The steps before the comma, one per digit of Ganzzahl: the first takes
+    // the leading digits of |Zaehler| up to the first partial dividend not
+    // below |Nenner|, each further one brings down the next digit. Empty
+    // when |Zaehler| < |Nenner|; the last one leaves Anfangsrest.
+    std::vector<TDivisionsSchritt> GanzSchritte;
 };
 
 // Divides the magnitudes as given, not reduced (a pupil who types 2/6
@@ -33,18 +39,25 @@ struct TSchriftlicheDivision {
 // until the remainder after a step equals the remainder before an earlier
 // step j (PeriodeAb = j: the steps from j on are one period), or until
 // `maxSchritte` steps were made without either (Vollstaendig = false). An
-// integer has no steps. EDivByZero for a zero denominator, EIntOverflow
-// where a value does not fit in signed 64 bits (the integer part of
-// -2^63 / 1, a dividend for denominators above 922337203685477580).
+// integer has no steps after the comma. EDivByZero for a zero denominator,
+// EIntOverflow where a value does not fit in signed 64 bits (the integer
+// part of -2^63 / 1, a dividend for denominators above 922337203685477580,
+// among them 2^63 itself as the first partial dividend).
 TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte);
 
 // The written division as a German school writes it, line by line for a
-// monospaced font: "22 : 7 = 3,142857", the products and remainders of the
-// ladder below it, each brought-down remainder one column further right,
-// and a closing sentence: where the period begins ("Der Rest 1 kam schon
-// vor: ab hier wiederholt sich 142857."), that the division ends, or where
-// it was cut after `maxSchritte` steps. A denominator of more than twelve
-// digits (above MaxLesbarerNenner) gets one sentence instead: such a
+// monospaced font: the head line with the result, its period overlined
+// ("22 : 7 = 3,1̅4̅2̅8̅5̅7̅", U+0305 after each period digit) or ending in "…"
+// where the ladder is cut; below it the ladder of products and remainders,
+// the integer part digit by digit from the first digits of the dividend
+// (1234 : 7 starts 12 : 7), each brought-down digit in its column, then
+// after the comma each remainder with a zero one column further right; and
+// a closing sentence: where the period begins ("Der Rest 1 kam schon vor:
+// ab hier wiederholt sich 142857."), that the division ends, or that it was
+// cut after `maxSchritte` steps. With a negative numerator or denominator
+// the head line writes the signs (U+2212), the ladder divides the
+// magnitudes, and a last sentence says so. A denominator of more than
+// twelve digits (above MaxLesbarerNenner) gets one sentence instead: such a
 // division is no longer readable. Raises what SchriftlicheDivision raises.
 std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte);
 

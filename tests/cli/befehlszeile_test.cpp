@@ -219,10 +219,10 @@ TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
     const Lauf l = Starte({"--rechenweg", "1/6", "0,125", "2/6"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.aus,
-              "0,1p6\n\t 1 : 6 = 0,16…\n\t 10\n\t -6\n\t --\n\t  40\n\t -36\n\t ---\n\t   4\n"
+              "0,1p6\n\t 1 : 6 = 0,16̅\n\t 10\n\t -6\n\t --\n\t  40\n\t -36\n\t ---\n\t   4\n"
               "\tDer Rest 4 kam schon vor: ab hier wiederholt sich 6.\n"
               "1/8\n\tx = 0,125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n"
-              "0,p3\n\t 2 : 6 = 0,3…\n\t 20\n\t-18\n\t---\n\t  2\n\tDer Rest 2 kam schon vor: ab hier wiederholt sich 3.\n");
+              "0,p3\n\t 2 : 6 = 0,3̅\n\t 20\n\t-18\n\t---\n\t  2\n\tDer Rest 2 kam schon vor: ab hier wiederholt sich 3.\n");
     const Lauf json = Starte({"--rechenweg", "--json", "0,p3"});
     EXPECT_NE(json.aus.find("\"rechenweg\":[\"x = 0,3333…\",\"10·x = 3,333…\",\"10·x − x = 3 − 0\",\"9·x = 3\","
                             "\"x = 3/9 = 1/3\"]}"),

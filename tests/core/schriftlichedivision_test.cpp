@@ -26,23 +26,35 @@ struct Fall {
     std::vector<TDivisionsSchritt> schritte;
     std::optional<std::size_t> periodeAb;
     bool vollstaendig;
+    std::vector<TDivisionsSchritt> ganzSchritte;
 };
 
 TEST(SchriftlicheDivision, DividesAsAPupilDoes)
 {
     const Fall faelle[] = {
-        {{22, 7}, 100, 3, 1, {{10, 1, 3}, {30, 4, 2}, {20, 2, 6}, {60, 8, 4}, {40, 5, 5}, {50, 7, 1}}, 0, true},
-        {{1, 6}, 100, 0, 1, {{10, 1, 4}, {40, 6, 4}}, 1, true},
-        {{-22, 7}, 100, 3, 1, {{10, 1, 3}, {30, 4, 2}, {20, 2, 6}, {60, 8, 4}, {40, 5, 5}, {50, 7, 1}}, 0, true},
-        {{22, -7}, 2, 3, 1, {{10, 1, 3}, {30, 4, 2}}, std::nullopt, false},
-        {{5, 8}, 100, 0, 5, {{50, 6, 2}, {20, 2, 4}, {40, 5, 0}}, std::nullopt, true},
-        {{2, 6}, 100, 0, 2, {{20, 3, 2}}, 0, true},  // not reduced: 2 divided by 6
-        {{14, 2}, 100, 7, 0, {}, std::nullopt, true},
-        {{0, -5}, 100, 0, 0, {}, std::nullopt, true},
-        {{1, 7}, 0, 0, 1, {}, std::nullopt, false},
-        {{1, 3}, 1, 0, 1, {{10, 3, 1}}, 0, true},  // the period closes in the last step allowed
-        {{Min, 2}, 100, std::int64_t{1} << 62, 0, {}, std::nullopt, true},
-        {{1, Min}, 2, 0, 1, {{10, 0, 10}, {100, 0, 100}}, std::nullopt, false},
+        {{22, 7}, 100, 3, 1, {{10, 1, 3}, {30, 4, 2}, {20, 2, 6}, {60, 8, 4}, {40, 5, 5}, {50, 7, 1}}, 0, true,
+         {{22, 3, 1}}},
+        {{1, 6}, 100, 0, 1, {{10, 1, 4}, {40, 6, 4}}, 1, true, {}},
+        {{-22, 7}, 100, 3, 1, {{10, 1, 3}, {30, 4, 2}, {20, 2, 6}, {60, 8, 4}, {40, 5, 5}, {50, 7, 1}}, 0, true,
+         {{22, 3, 1}}},
+        {{22, -7}, 2, 3, 1, {{10, 1, 3}, {30, 4, 2}}, std::nullopt, false, {{22, 3, 1}}},
+        {{5, 8}, 100, 0, 5, {{50, 6, 2}, {20, 2, 4}, {40, 5, 0}}, std::nullopt, true, {}},
+        {{2, 6}, 100, 0, 2, {{20, 3, 2}}, 0, true, {}},  // not reduced: 2 divided by 6
+        {{14, 2}, 100, 7, 0, {}, std::nullopt, true, {{14, 7, 0}}},
+        {{0, -5}, 100, 0, 0, {}, std::nullopt, true, {}},
+        {{1, 7}, 0, 0, 1, {}, std::nullopt, false, {}},
+        {{1, 3}, 1, 0, 1, {{10, 3, 1}}, 0, true, {}},  // the period closes in the last step allowed
+        // The integer part digit by digit, from the first digits not below the divisor.
+        {{1234, 7}, 0, 176, 2, {}, std::nullopt, false, {{12, 1, 5}, {53, 7, 4}, {44, 6, 2}}},
+        {{1204, 8}, 100, 150, 4, {{40, 5, 0}}, std::nullopt, true, {{12, 1, 4}, {40, 5, 0}, {4, 0, 4}}},
+        {{700, -7}, 100, 100, 0, {}, std::nullopt, true, {{7, 1, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {{Min, 2}, 100, std::int64_t{1} << 62, 0, {}, std::nullopt, true,
+         {{9, 4, 1}, {12, 6, 0}, {2, 1, 0}, {3, 1, 1}, {13, 6, 1}, {17, 8, 1}, {12, 6, 0}, {0, 0, 0}, {3, 1, 1},
+          {16, 8, 0}, {8, 4, 0}, {5, 2, 1}, {14, 7, 0}, {7, 3, 1}, {17, 8, 1}, {15, 7, 1}, {18, 9, 0}, {0, 0, 0},
+          {8, 4, 0}}},
+        {{1, Min}, 2, 0, 1, {{10, 0, 10}, {100, 0, 100}}, std::nullopt, false, {}},
+        {{Max, 922337203685477581}, 0, 9, 922337203685477578, {}, std::nullopt, false,
+         {{Max, 9, 922337203685477578}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.bruch.Zaehler) + "/" + std::to_string(f.bruch.Nenner) + " max " +
@@ -53,6 +65,7 @@ TEST(SchriftlicheDivision, DividesAsAPupilDoes)
         EXPECT_EQ(d.Schritte, f.schritte);
         EXPECT_EQ(d.PeriodeAb, f.periodeAb);
         EXPECT_EQ(d.Vollstaendig, f.vollstaendig);
+        EXPECT_EQ(d.GanzSchritte, f.ganzSchritte);
     }
 }
 
@@ -66,6 +79,11 @@ TEST(SchriftlicheDivision, RaisesWhereAValueDoesNotFit)
                                     "Arithmetic overflow"));
     EXPECT_EQ(SchriftlicheDivision(TBruch{922337203685477580, 922337203685477581}, 1).Schritte.front().Dividend,
               9223372036854775800);
+    // 2^63 as the first partial dividend: a denominator above its first 18 digits.
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { SchriftlicheDivision(TBruch{Min, 922337203685477581}, 0); },
+                                    "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { SchriftlicheDivision(TBruch{Min, Min}, 0); }, "Arithmetic overflow"));
+    EXPECT_EQ(SchriftlicheDivision(TBruch{Min, 922337203685477580}, 0).GanzSchritte.size(), 2U);
     // Later in the division, only where it gets there.
     EXPECT_NO_THROW(SchriftlicheDivision(TBruch{1, Min}, 18));
     EXPECT_TRUE(Wirft<EIntOverflow>([] { SchriftlicheDivision(TBruch{1, Min}, 100); }, "Arithmetic overflow"));
@@ -94,6 +112,30 @@ TEST(SchriftlicheDivision, AgreesWithTheNotationAndWithItself)
             ASSERT_EQ(d.Schritte.size(), max);
             ASSERT_FALSE(d.PeriodeAb.has_value());
         }
+        // The integer part: one step per quotient digit, each bringing down
+        // the next digit of the dividend, the first not below the divisor.
+        const std::string dividend = std::to_string(referenz::Betrag(z));
+        const std::string quotient = std::to_string(d.Ganzzahl);
+        if (d.Ganzzahl == 0) {
+            ASSERT_TRUE(d.GanzSchritte.empty());
+        } else {
+            ASSERT_EQ(d.GanzSchritte.size(), quotient.size());
+            const std::size_t erste = dividend.size() - quotient.size() + 1;
+            ASSERT_EQ(d.GanzSchritte.front().Dividend, std::stoll(dividend.substr(0, erste)));
+            ASSERT_GE(d.GanzSchritte.front().Dividend, n);
+            std::int64_t rest = 0;
+            for (std::size_t s = 0; s < d.GanzSchritte.size(); ++s) {
+                const TDivisionsSchritt& schritt = d.GanzSchritte[s];
+                if (s > 0) {
+                    ASSERT_EQ(schritt.Dividend, 10 * rest + (dividend[erste - 1 + s] - '0'));
+                }
+                ASSERT_EQ(schritt.Dividend, schritt.Ziffer * n + schritt.Rest);
+                ASSERT_TRUE(0 <= schritt.Rest && schritt.Rest < n);
+                ASSERT_EQ(static_cast<char>('0' + schritt.Ziffer), quotient[s]);
+                rest = schritt.Rest;
+            }
+            ASSERT_EQ(rest, d.Anfangsrest);
+        }
         const std::string ziffern = referenz::Nachkomma(referenz::Betrag(z), static_cast<std::uint64_t>(n),
                                                         d.Schritte.size());
         std::int64_t vorher = d.Anfangsrest;
@@ -109,45 +151,137 @@ TEST(SchriftlicheDivision, AgreesWithTheNotationAndWithItself)
     }
 }
 
+// Whole ladders: the integer part of one digit and of several (with a zero
+// among them), terminating and periodic, signs, and a cut.
 TEST(DivisionsBild, WritesTheLadderAsTheSchoolDoes)
 {
-    const std::vector<std::string> erwartet = {
-        " 22 : 7 = 3,142857…",
-        "-21",
-        "---",
-        "  10",
-        "  -7",
-        "  --",
-        "   30",
-        "  -28",
-        "  ---",
-        "    20",
-        "   -14",
-        "   ---",
-        "     60",
-        "    -56",
-        "    ---",
-        "      40",
-        "     -35",
-        "     ---",
-        "       50",
-        "      -49",
-        "      ---",
-        "        1",
-        "Der Rest 1 kam schon vor: ab hier wiederholt sich 142857.",
+    struct Leiter {
+        TBruch bruch;
+        std::size_t max;
+        std::vector<std::string> zeilen;
     };
-    EXPECT_EQ(DivisionsBild(TBruch{22, 7}, 60), erwartet);
-    EXPECT_EQ(DivisionsBild(TBruch{5, 8}, 60).back(), "Der Rest ist 0: die Division geht auf.");
-    EXPECT_EQ(DivisionsBild(TBruch{14, 2}, 60).back(), "Der Rest ist 0: der Bruch ist eine ganze Zahl.");
+    const Leiter leitern[] = {
+        {{22, 7},
+         60,
+         {" 22 : 7 = 3,1̅4̅2̅8̅5̅7̅",
+          "-21",
+          "---",
+          "  10",
+          "  -7",
+          "  --",
+          "   30",
+          "  -28",
+          "  ---",
+          "    20",
+          "   -14",
+          "   ---",
+          "     60",
+          "    -56",
+          "    ---",
+          "      40",
+          "     -35",
+          "     ---",
+          "       50",
+          "      -49",
+          "      ---",
+          "        1",
+          "Der Rest 1 kam schon vor: ab hier wiederholt sich 142857."}},
+        {{1234, 7},
+         60,
+         {" 1234 : 7 = 176,2̅8̅5̅7̅1̅4̅",
+          " -7",
+          " --",
+          "  53",
+          " -49",
+          " ---",
+          "   44",
+          "  -42",
+          "  ---",
+          "    20",
+          "   -14",
+          "   ---",
+          "     60",
+          "    -56",
+          "    ---",
+          "      40",
+          "     -35",
+          "     ---",
+          "       50",
+          "      -49",
+          "      ---",
+          "        10",
+          "        -7",
+          "        --",
+          "         30",
+          "        -28",
+          "        ---",
+          "          2",
+          "Der Rest 2 kam schon vor: ab hier wiederholt sich 285714."}},
+        {{1204, 8},
+         60,
+         {" 1204 : 8 = 150,5",
+          " -8",
+          " --",
+          "  40",
+          " -40",
+          " ---",
+          "   04",
+          "   -0",
+          "   --",
+          "    40",
+          "   -40",
+          "   ---",
+          "     0",
+          "Der Rest ist 0: die Division geht auf."}},
+        {{1, 6}, 60, {" 1 : 6 = 0,16̅", " 10", " -6", " --", "  40", " -36", " ---", "   4",
+                      "Der Rest 4 kam schon vor: ab hier wiederholt sich 6."}},
+        {{14, -2},
+         60,
+         {" 14 : (−2) = −7", "-14", "---", "  0", "Der Rest ist 0: der Bruch ist eine ganze Zahl.",
+          "Geteilt werden die Beträge; das Minuszeichen steht vor dem Ergebnis."}},
+        {{-5, -8},
+         60,
+         {"−5 : (−8) = 0,625", " 50", "-48", "---", "  20", " -16", " ---", "   40", "  -40", "  ---", "    0",
+          "Der Rest ist 0: die Division geht auf.", "Geteilt werden die Beträge; minus durch minus ergibt plus."}},
+        {{-22, 7},
+         2,
+         {"−22 : 7 = −3,14…", "-21", "---", "  10", "  -7", "  --", "   30", "  -28", "  ---", "    2",
+          "Nach 2 Schritten abgebrochen, die Periode ist noch nicht zu Ende: darum endet das Ergebnis mit „…“.",
+          "Geteilt werden die Beträge; das Minuszeichen steht vor dem Ergebnis."}},
+        {{0, -5}, 60, {" 0 : (−5) = 0", " 0", "Der Rest ist 0: der Bruch ist eine ganze Zahl."}},
+    };
+    for (const Leiter& l : leitern) {
+        SCOPED_TRACE(std::to_string(l.bruch.Zaehler) + "/" + std::to_string(l.bruch.Nenner));
+        EXPECT_EQ(DivisionsBild(l.bruch, l.max), l.zeilen);
+    }
     const auto lang = DivisionsBild(TBruch{1, 97}, 60);
     EXPECT_EQ(lang.front(), " 1 : 97 = 0," + referenz::Nachkomma(1, 97, 60) + "…");
-    EXPECT_EQ(lang.back(), "… nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende.");
+    EXPECT_EQ(lang.back(),
+              "Nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende: darum endet das Ergebnis mit „…“.");
     // Beyond twelve digits one sentence; from -2^63 / 1 what the division raises.
     EXPECT_EQ(DivisionsBild(TBruch{1, 1000000000000}, 60),
               std::vector<std::string>{
                   "Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."});
     EXPECT_EQ(DivisionsBild(TBruch{1, 999999999999}, 2).front(), " 1 : 999999999999 = 0,00…");
     EXPECT_TRUE(Wirft<EIntOverflow>([] { DivisionsBild(TBruch{Min, 1}, 60); }, "Arithmetic overflow"));
+}
+
+// The head line's result is the exact notation with the period overlined,
+// for fractions typed unreduced too.
+TEST(DivisionsBild, HeadLineWritesTheExactValue)
+{
+    std::mt19937_64 zufall(26);
+    for (int i = 0; i < 2000; ++i) {
+        const auto n = static_cast<std::int64_t>(zufall() % 500 + 1) * (i % 2 == 0 ? 1 : -1);
+        const auto z = static_cast<std::int64_t>(zufall() % 100000) - 50000;
+        const std::string kopf = DivisionsBild(TBruch{z, n}, 1000).front();
+        const std::string ergebnis = kopf.substr(kopf.find(" = ") + 3);
+        std::string erwartet = InSchreibweise(TBruch{z, n}, TSchreibweise::Ueberstrich);
+        if (erwartet.front() == '-') {
+            erwartet.replace(0, 1, "−");
+        }
+        ASSERT_EQ(ergebnis, erwartet) << z << "/" << n;
+    }
 }
 
 TEST(Gleichungsmethode, WritesTheLinesOfTheTextbook)
@@ -160,8 +294,14 @@ TEST(Gleichungsmethode, WritesTheLinesOfTheTextbook)
               (std::vector<std::string>{"x = 3,142857142…", "10⁶·x = 3142857,142…", "10⁶·x − x = 3142857 − 3",
                                         "999999·x = 3142854", "x = 3142854/999999 = 22/7"}));
     EXPECT_EQ(Gleichungsmethode("-1,2p34").back(), "−x = −611/495");
-    EXPECT_EQ(Gleichungsmethode("7"), (std::vector<std::string>{"x = 7", "x = 7/1"}));
     EXPECT_EQ(Gleichungsmethode("0.p3").back(), "x = 3/9 = 1/3");
+    // A whole number ends as one.
+    EXPECT_EQ(Gleichungsmethode("7"), std::vector<std::string>{"x = 7"});
+    EXPECT_EQ(Gleichungsmethode("-7"), (std::vector<std::string>{"x = 7", "−x = −7"}));
+    EXPECT_EQ(Gleichungsmethode("1,p9").back(), "x = 18/9 = 2");
+    EXPECT_EQ(Gleichungsmethode("2,50"), (std::vector<std::string>{"x = 2,50", "100·x = 250", "x = 250/100 = 5/2"}));
+    EXPECT_EQ(Gleichungsmethode("0,1").back(), "x = 1/10");
+    EXPECT_EQ(Gleichungsmethode("-3,0").back(), "−x = −3");
 }
 
 TEST(Gleichungsmethode, RaisesWhatDeziZuBruchRaises)
@@ -173,7 +313,8 @@ TEST(Gleichungsmethode, RaisesWhatDeziZuBruchRaises)
                                                    "GanzzahlÜberlauf im GesamtZähler"));
 }
 
-// Its last line is DeziZuBruch's result, for random notations the window writes.
+// Its last line is DeziZuBruch's result, a whole number without "/1", for
+// random notations the window writes.
 TEST(Gleichungsmethode, EndsInTheReducedFraction)
 {
     std::mt19937_64 zufall(2020);
@@ -191,8 +332,8 @@ TEST(Gleichungsmethode, EndsInTheReducedFraction)
         }
         ++geprueft;
         const std::vector<std::string> zeilen = Gleichungsmethode(e.Notation);
-        const std::string betrag = std::to_string(referenz::Betrag(erwartet.Zaehler)) + "/" +
-                                   std::to_string(erwartet.Nenner);
+        const std::string betrag = std::to_string(referenz::Betrag(erwartet.Zaehler)) +
+                                   (erwartet.Nenner == 1 ? "" : "/" + std::to_string(erwartet.Nenner));
         const std::string& letzte = zeilen.back();
         SCOPED_TRACE(e.Notation);
         if (erwartet.Zaehler < 0) {
