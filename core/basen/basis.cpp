@@ -95,8 +95,8 @@ TBasisNotation Zerlege(std::string_view text, int basis)
             ziel += ZiffernZeichen(static_cast<std::uint64_t>(wert));
         }
     };
-    if (i < text.size() && text[i] == '-') {
-        n.Negativ = true;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        n.Negativ = text[i] == '-';
         ++i;
     }
     ziffern(n.Ganzteil);
@@ -117,8 +117,8 @@ TBasisNotation Zerlege(std::string_view text, int basis)
         if (n.Periode.empty()) {
             KeineZahl(basis, text, i);
         }
-    } else if (n.Vorperiode.empty()) {
-        KeineZahl(basis, text, i);
+    } else if (n.Vorperiode.empty() && (n.Ganzteil.empty() || i < text.size())) {
+        KeineZahl(basis, text, i);  // as LiesNotation: "A." is A, "." nothing
     }
     if (i < text.size()) {
         KeineZahl(basis, text, i);
@@ -303,19 +303,51 @@ TBruch AusBasis(std::string_view text, int basis)
     return MitGanzteil(n.Negativ, ganz, *kandidat);
 }
 
-int ZifferAn(TBruch b, std::uint64_t stelle, int basis)
+namespace {
+
+// |b| basis^(stelle - 1) mod Nenner of b in lowest terms: the remainder
+// before the digit at `stelle`.
+std::uint64_t RestVor(TBruch gekuerzt, std::uint64_t stelle, std::uint64_t basis)
 {
-    PruefeBasis(basis);
     if (stelle == 0) {
         throw std::invalid_argument("the first digit after the point is at position 1");
     }
+    const auto nenner = static_cast<std::uint64_t>(gekuerzt.Nenner);
+    return ordnung::MulMod(checked::magnitude(gekuerzt.Zaehler) % nenner, ordnung::PowMod(basis, stelle - 1, nenner),
+                           nenner);
+}
+
+}  // namespace
+
+int ZifferAn(TBruch b, std::uint64_t stelle, int basis)
+{
+    PruefeBasis(basis);
     const TBruch g = Kuerzen(b);
     const auto nenner = static_cast<std::uint64_t>(g.Nenner);
     const auto basisU = static_cast<std::uint64_t>(basis);
-    // The remainder before that digit: |Zaehler| basis^(stelle - 1) mod nenner.
-    const std::uint64_t rest =
-        ordnung::MulMod(checked::magnitude(g.Zaehler) % nenner, ordnung::PowMod(basisU, stelle - 1, nenner), nenner);
+    const std::uint64_t rest = RestVor(g, stelle, basisU);
     return static_cast<int>(static_cast<std::uint64_t>(TU128(rest) * TU128(basisU) / TU128(nenner)));
+}
+
+void SchreibeZiffern(TBruch b, std::uint64_t von, std::uint64_t bis, int basis,
+                     const std::function<void(std::string_view)>& senke)
+{
+    PruefeBasis(basis);
+    if (bis < von) {
+        throw std::invalid_argument("the last position must not lie before the first");
+    }
+    const TBruch g = Kuerzen(b);
+    // The digits from `von` on are those of rest / Nenner.
+    TBasisZiffern ziffern(RestVor(g, von, static_cast<std::uint64_t>(basis)), static_cast<std::uint64_t>(g.Nenner),
+                          basis);
+    constexpr std::uint64_t Block = 1 << 16;
+    std::vector<char> puffer(static_cast<std::size_t>(std::min<std::uint64_t>(bis - von + 1, Block)));
+    for (std::uint64_t rest = bis - von + 1; rest > 0;) {  // bis - von + 1 does not wrap: von >= 1
+        const std::uint64_t anzahl = std::min<std::uint64_t>(rest, Block);
+        ziffern.Schreibe(puffer.data(), anzahl);
+        senke(std::string_view(puffer.data(), static_cast<std::size_t>(anzahl)));
+        rest -= anzahl;
+    }
 }
 
 }  // namespace quotiva

@@ -34,8 +34,10 @@ std::string AnfangInBasis(TBruch b, int basis);
 std::string InBasisAnfang(TBruch b, int basis, std::uint64_t maxZiffern);
 
 // Reads that shape back into a reduced fraction: optional "-" (it governs
-// the whole value), digits, optionally "," or "." and digits, optionally "p"
-// and the period's digits, any number of them. Letter digits in either
+// the whole value) or "+", digits, optionally "," or "." and digits,
+// optionally "p" and the period's digits, any number of them; a decimal
+// sign may end the text after integer digits ("A." is 10 in base 16).
+// Letter digits in either
 // case, except that a lower-case "p" always marks the period (in bases above
 // 25 the digit P is written upper-case). ESyntaxException naming the first
 // character that does not belong and its position; EIntOverflow where the
@@ -58,5 +60,13 @@ TBasisLaengen LaengenInBasis(TBruch b, int basis);
 // to 2^64 - 1, by modular exponentiation: never by writing the digits before
 // it. std::invalid_argument for position 0; raises what Kuerzen raises.
 int ZifferAn(TBruch b, std::uint64_t stelle, int basis = 10);
+
+// The digits at fractional positions `von` to `bis` of |b| in the base, as
+// digit characters to `senke` in pieces: the remainder before `von` as
+// ZifferAn finds it, then long division from there; no digit before `von`
+// is computed. std::invalid_argument for `von` 0 or `bis` below `von`;
+// raises what Kuerzen raises.
+void SchreibeZiffern(TBruch b, std::uint64_t von, std::uint64_t bis, int basis,
+                     const std::function<void(std::string_view)>& senke);
 
 }  // namespace quotiva

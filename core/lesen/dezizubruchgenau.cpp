@@ -20,18 +20,22 @@ TBruch DeziZuBruchGenau(std::string_view text)
     if (!ganz) {
         checked::raiseOverflow();
     }
-    std::string vorperiode(n.Nachkomma);
+    std::string_view vorperiode = n.Nachkomma;
     std::string_view periode = n.Periode.value_or(std::string_view());
 
-    if (const std::optional<bool> uebertrag = PeriodeDerHoechstenZiffer(vorperiode, periode, '9')) {
-        periode = {};
-        if (*uebertrag) {
+    // A copy of the pre-period only where it changes: a long text is held once.
+    std::string erhoeht;
+    if (IstPeriodeDerHoechstenZiffer(periode, '9')) {
+        erhoeht = std::string(vorperiode);
+        if (*PeriodeDerHoechstenZiffer(erhoeht, periode, '9')) {
             ++*ganz;  // below 10^19, far from wrapping
         }
+        vorperiode = erhoeht;
+        periode = {};
     }
 
     constexpr auto stellen = static_cast<std::size_t>(KandidatStellen);
-    std::string anfang = vorperiode.substr(0, stellen);
+    std::string anfang(vorperiode.substr(0, stellen));
     while (!periode.empty() && anfang.size() < stellen) {
         anfang.append(periode.substr(0, stellen - anfang.size()));
     }

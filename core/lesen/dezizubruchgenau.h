@@ -7,8 +7,9 @@
 namespace quotiva {
 
 // The exact value, in lowest terms, of a decimal in the program's notation
-// (optional "-" governing the whole value, integer digits, optionally "," or
-// "." with fractional digits, optionally "p" and the period's digits),
+// (optional "-" governing the whole value or "+", integer digits, optionally
+// "," or "." with fractional digits, optionally "p" and the period's digits;
+// "123." is 123), as LiesNotation takes it apart,
 // however long its digit groups are, in time linear in the text's length.
 // Wherever DeziZuBruch reads such a text, the value is the same.
 //

@@ -34,8 +34,8 @@ TNotation LiesNotation(std::string_view text)
 {
     TNotation n;
     std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        n.Negativ = true;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        n.Negativ = text[i] == '-';
         ++i;
     }
     n.Ganzteil = Ziffernlauf(text, i);
@@ -59,8 +59,8 @@ TNotation LiesNotation(std::string_view text)
         if (n.Periode->empty()) {
             FehlerBei(text, i);
         }
-    } else if (n.Nachkomma.empty()) {
-        FehlerBei(text, i);  // a decimal sign needs digits or a period after it
+    } else if (n.Nachkomma.empty() && (n.Ganzteil.empty() || i < text.size())) {
+        FehlerBei(text, i);  // a decimal sign needs digits on one side, and ends the text where none follow
     }
     if (i < text.size()) {
         FehlerBei(text, i);
@@ -68,9 +68,14 @@ TNotation LiesNotation(std::string_view text)
     return n;
 }
 
+bool IstPeriodeDerHoechstenZiffer(std::string_view periode, char hoechste)
+{
+    return !periode.empty() && periode.find_first_not_of(hoechste) == std::string_view::npos;
+}
+
 std::optional<bool> PeriodeDerHoechstenZiffer(std::string& vorperiode, std::string_view periode, char hoechste)
 {
-    if (periode.empty() || periode.find_first_not_of(hoechste) != std::string_view::npos) {
+    if (!IstPeriodeDerHoechstenZiffer(periode, hoechste)) {
         return std::nullopt;
     }
     std::size_t i = vorperiode.size();

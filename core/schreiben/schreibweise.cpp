@@ -217,7 +217,7 @@ std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::ui
     laenge += art == TSchreibweise::LaTeX && dezimalzeichen == ',' ? 3 : 1;
     laenge += vorperiode;
     if (periode > 0) {
-        const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 1 + Ueberstrich.size() : 1;
+        const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 2 : 1;  // the digit and U+0305
         laenge += periode * jeZiffer + TSchreibweisenSenke::PeriodenAnfang(art).size() +
                   TSchreibweisenSenke::PeriodenSchluss(art).size();
     }
@@ -259,12 +259,21 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
     text = OhneMathe(OhneRand(text));
     Leser leser(text);
     const bool minus = leser.Nimm("-") || leser.Nimm(MinusZeichen);
+    if (!minus) {
+        leser.Nimm("+");
+    }
     const std::string_view ganz = leser.Ziffern();
-    if (leser.Ende()) {
+    const auto ganzeZahl = [&]() -> std::optional<std::string> {
         return ganz.empty() ? std::nullopt : std::optional<std::string>((minus ? "-" : "") + std::string(ganz));
+    };
+    if (leser.Ende()) {
+        return ganzeZahl();
     }
     if (!leser.Nimm(",") && !leser.Nimm(".") && !leser.Nimm("{,}")) {
         return std::nullopt;
+    }
+    if (leser.Ende()) {
+        return ganzeZahl();  // "123." is 123
     }
     std::string ergebnis = minus ? "-" : "";
     ergebnis += ganz.empty() ? std::string_view("0") : ganz;
@@ -274,9 +283,6 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
     // before it are the pre-period.
     std::string_view vorperiode = leser.Ziffern();
     if (leser.Ende()) {
-        if (vorperiode.empty()) {
-            return std::nullopt;
-        }
         return ergebnis + std::string(vorperiode);
     }
     if (leser.Rest().substr(0, Ueberstrich.size()) == Ueberstrich ||

@@ -51,25 +51,28 @@ private:
     TTeil teil_ = TTeil::Ganzteil;
 };
 
-// The length in bytes of the whole notation of `a.Gekuerzt` in the form, as
-// InSchreibweise or TSchreibweisenSenke would write it, for any period length.
+// The length in characters (code points: an overlined digit is two) of the
+// whole notation of `a.Gekuerzt` in the form, as InSchreibweise or
+// TSchreibweisenSenke would write it, for any period length. Every other
+// character of a notation is ASCII.
 std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
 
-// The same from the parts, in any base: `anfang` bytes of sign and integer
-// part, then the pre-period and period digits.
+// The same from the parts, in any base: `anfang` characters of sign and
+// integer part, then the pre-period and period digits.
 std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
                          char dezimalzeichen);
 
 // The program's own notation (comma, "p") for a text in any of the forms,
 // or nothing when the text is none of them. Surrounding blanks and tabs and
-// one surrounding pair of "$" are ignored; then an optional "-", the integer
-// digits (empty before a decimal sign means 0), the decimal sign ("," or ".",
-// "{,}" too), the pre-period digits, and the period as "p" and digits,
-// "(" digits ")", "\overline{" digits "}" or "\overline" and one digit
-// ("\bar" likewise), or a trailing run of digits each followed by U+0305 or
-// U+0304. Without a period at least one digit follows the decimal sign; a
-// text of only "-" and digits comes back unchanged. Digits are kept exactly
-// as written.
+// one surrounding pair of "$" are ignored; then an optional "-" (U+2212
+// too) or "+", the integer digits (empty before a decimal sign means 0), the
+// decimal sign ("," or ".", "{,}" too), the pre-period digits, and the
+// period as "p" and digits, "(" digits ")", "\overline{" digits "}" or
+// "\overline" and one digit ("\bar" likewise), or a trailing run of digits
+// each followed by U+0305 or U+0304. Without a period at least one digit
+// stands beside the decimal sign, and one that ends the text leaves the
+// integer ("123." is "123", "+0,5" is "0,5"); a text of only "-" and digits
+// comes back unchanged. Digits are kept exactly as written.
 std::optional<std::string> AusSchreibweise(std::string_view text);
 
 }  // namespace quotiva

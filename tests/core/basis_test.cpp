@@ -81,6 +81,10 @@ TEST(AusBasis, ReadsEitherCaseAndExactly)
     EXPECT_EQ(AusBasis("0,1pF", 16), (TBruch{1, 8}));
     EXPECT_EQ(AusBasis("P,pP", 36), (TBruch{180, 7}));
     EXPECT_EQ(AusBasis("-8000000000000000", 16), (TBruch{Min, 1}));
+    // A leading "+", and a point that ends the text after integer digits.
+    EXPECT_EQ(AusBasis("+A,8", 16), (TBruch{21, 2}));
+    EXPECT_EQ(AusBasis("A.", 16), (TBruch{10, 1}));
+    EXPECT_EQ(AusBasis("-101,", 2), (TBruch{-5, 1}));
     EXPECT_EQ(AusBasis(std::string(63, '1'), 2), (TBruch{Max, 1}));
     EXPECT_EQ(AusBasis("0," + std::string(61, '0') + "1", 2), (TBruch{1, std::int64_t{1} << 62}));
 }
@@ -182,6 +186,39 @@ TEST(ZifferAn, IsTheWrittenDigitAtAnyPosition)
     EXPECT_EQ(ZifferAn(TBruch{1, 1240082341}, 999999), referenz::Nachkomma(1, 1240082341, 999999).back() - '0');
     EXPECT_EQ(ZifferAn(TBruch{1, 10}, 4, 2), 1);  // 0,0p0011: 0 0 0 1 1 0 0 1 1
     EXPECT_EQ(ZifferAn(TBruch{22, 7}, 1), 1);
+}
+
+// A range of digits is the written digits there, whatever lies before it.
+TEST(SchreibeZiffern, IsTheWrittenDigitsFromAnyPosition)
+{
+    std::mt19937_64 zufall(98);
+    const auto ziffernVonBis = [](TBruch b, std::uint64_t von, std::uint64_t bis, int basis) {
+        std::string text;
+        SchreibeZiffern(b, von, bis, basis, [&](std::string_view stueck) { text += stueck; });
+        return text;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int basis = static_cast<int>(zufall() % 35) + 2;
+        const auto n = static_cast<std::int64_t>((zufall() >> (1 + zufall() % 63)) | 1);
+        const auto z = static_cast<std::int64_t>(zufall());
+        const auto nenner = static_cast<std::uint64_t>(n);
+        const std::string ziffern = Nachkomma(referenz::Betrag(z) % nenner, nenner, static_cast<unsigned>(basis), 300);
+        const std::uint64_t von = zufall() % 300 + 1;
+        const std::uint64_t bis = von + zufall() % (301 - von);
+        ASSERT_EQ(ziffernVonBis(TBruch{z, n}, von, bis, basis), ziffern.substr(von - 1, bis - von + 1))
+            << z << "/" << n << " base " << basis << " positions " << von << "-" << bis;
+    }
+    EXPECT_EQ(ziffernVonBis(TBruch{1, 1240082341}, 999999, 1000010, 10),
+              referenz::Nachkomma(1, 1240082341, 1000010).substr(999998));
+    EXPECT_EQ(ziffernVonBis(TBruch{-1, 7}, UINT64_MAX - 5, UINT64_MAX, 10), "857142");  // (2^64 - 7) mod 6 = 3
+    EXPECT_EQ(ziffernVonBis(TBruch{1, 10}, 1, 9, 2), "000110011");
+    // More than one block, and the single digit of ZifferAn.
+    const std::string lang = ziffernVonBis(TBruch{1, 999983}, 5, 200004, 10);
+    EXPECT_EQ(lang, referenz::Nachkomma(1, 999983, 200004).substr(4));
+    EXPECT_EQ(ziffernVonBis(TBruch{1, 7}, 1000000000000000000, 1000000000000000000, 10), "8");
+    EXPECT_THROW(ziffernVonBis(TBruch{1, 3}, 0, 1, 10), std::invalid_argument);
+    EXPECT_THROW(ziffernVonBis(TBruch{1, 3}, 5, 4, 10), std::invalid_argument);
+    EXPECT_THROW(ziffernVonBis(TBruch{1, 3}, 1, 1, 37), std::invalid_argument);
 }
 
 TEST(BasisZiffern, BlocksAreDigitByDigit)

@@ -63,6 +63,16 @@ TEST(DeziZuBruchGenau, ReadsTheNotation)
         {"-9223372036854775808", {Min, 1}},
         {"-9223372036854775808,0", {Min, 1}},
         {"-3074457345618258602,p6", {Min, 3}},
+        // A leading "+", and a decimal sign that ends the text after digits.
+        {"+0,5", {1, 2}},
+        {"+,5", {1, 2}},
+        {"+33.3p3", {100, 3}},
+        {"+5", {5, 1}},
+        {"123.", {123, 1}},
+        {"5,", {5, 1}},
+        {"-5.", {-5, 1}},
+        {"+0.", {0, 1}},
+        {"9223372036854775807.", {Max, 1}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE("text \"" + f.text + "\"");
@@ -105,8 +115,12 @@ TEST(DeziZuBruchGenau, NamesTheFirstCharacterThatDoesNotBelong)
     const Fehler faelle[] = {
         {"", "keine Dezimalzahl: Ziffer fehlt an Position 1", 1},
         {"-", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
-        {"5,", "keine Dezimalzahl: Ziffer fehlt an Position 3", 3},
         {",", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
+        {"-.", "keine Dezimalzahl: Ziffer fehlt an Position 3", 3},
+        {"+", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
+        {"5,x", "keine Dezimalzahl: unerwartetes Zeichen an Position 3", 3},
+        {"+-5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+        {"-+5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
         {"0,p", "keine Dezimalzahl: Ziffer fehlt an Position 4", 4},
         {"12,5p", "keine Dezimalzahl: Ziffer fehlt an Position 6", 6},
         {"0,1x", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
@@ -114,7 +128,6 @@ TEST(DeziZuBruchGenau, NamesTheFirstCharacterThatDoesNotBelong)
         {"1,5,5", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
         {"0,1p6p", "keine Dezimalzahl: unerwartetes Zeichen an Position 6", 6},
         {"0,1P6", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
-        {"+5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
         {" 5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
         {"5 ", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
         {"--5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},

@@ -99,6 +99,18 @@ TEST(AusSchreibweise, ReadsEveryForm)
         {"0,1 \\bar {6}", "0,1p6"},
         {"\\(0.\\overline{3}\\)", "0,p3"},
         {"\\[ -0{,}1\\overline{6} \\]", "-0,1p6"},
+        // A leading "+"; a decimal sign that ends the text leaves the integer.
+        {"+0,5", "0,5"},
+        {"+33.3(3)", "33,3p3"},
+        {"+,p3", "0,p3"},
+        {"$+0{,}1\\overline{6}$", "0,1p6"},
+        {"123.", "123"},
+        {"5,", "5"},
+        {"0,", "0"},
+        {"-5.", "-5"},
+        {"+5{,}", "5"},
+        {" 123. ", "123"},
+        {"$123.$", "123"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(AusSchreibweise(f.text), std::optional<std::string>(f.notation)) << f.text;
@@ -107,8 +119,9 @@ TEST(AusSchreibweise, ReadsEveryForm)
 
 TEST(AusSchreibweise, RefusesEverythingElse)
 {
-    const std::string faelle[] = {"",      "-",          "5,",          "0,",          "0,(",     "0,1(6",
-                                  "0,1)6(", "\\overline{}", "0,\\overline{}", "1,2(3)4", "+0,5", "0, 5",
+    const std::string faelle[] = {"",      "-",          "+",           ",",           ".",       "-.",
+                                  "+,",    "+-5",        "-+5",         "++5",         "5,x",     "0,(",     "0,1(6",
+                                  "0,1)6(", "\\overline{}", "0,\\overline{}", "1,2(3)4", "0, 5",
                                   "0,5,5", "0.5.5",      "0,5p",        "0,p",         "0,()",    "$0,5",
                                   "0,1p6p", "0,1(6)(6)", "0,\\overline{12", "0,\\overline12", "$0x1F$", "1 000",
                                   "0,1" + O + "6", "0," + O, "0,1p" + O, "abc", "0,1P6", "--1", "1-",
