@@ -54,6 +54,9 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
 {
     setWindowTitle(fenstertext::ErklaerungTitel + Programmname());
     setModal(false);
+    // An ordinary window, not a dialog: a dialog stays above the window it
+    // belongs to, and a click on the main window could not bring it forward.
+    setWindowFlags(Qt::Window);
     setAccessibleName(fenstertext::ErklaerungTitel + Programmname());
     text_->setAccessibleName(fenstertext::ErklaerungTitel + Programmname());
     // The digits are one long word: wrap them anywhere.

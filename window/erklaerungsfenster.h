@@ -17,7 +17,7 @@ namespace quotiva {
 
 // A window beside the main one that explains a fraction's pre-period and
 // period in a few German lines. Its text can be selected and copied; Escape
-// closes it. It does not block the main window.
+// closes it. It does not block the main window, and does not stay above it.
 class TErklaerungsfenster : public QDialog {
     Q_OBJECT
 

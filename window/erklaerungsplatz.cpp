@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quotiva {
 namespace {
@@ -22,31 +23,33 @@ qint64 Flaeche(const QRect& r)
     return r.isEmpty() ? 0 : static_cast<qint64>(r.width()) * r.height();
 }
 
-}  // namespace
-
-QRect ErklaerungsPlatz(const QRect& haupt, const QSize& groesse, const QSize& mindestens, const QRect& schirm)
+// Where a window of a size starts beside a side of `frei`: level with its
+// top or left edge and a gap away from it. Right, left, below, above.
+QPoint Anfang(const QRect& frei, std::size_t seite, const QSize& s)
 {
-    // Right, left, below, above: the screen beside that side of the main
-    // window, and where a window of a size starts there, level with the
-    // main window's top or left edge and a gap away from it.
+    switch (seite) {
+    case 0: return {frei.right() + 1 + Abstand, frei.top()};
+    case 1: return {frei.left() - Abstand - s.width(), frei.top()};
+    case 2: return {frei.left(), frei.bottom() + 1 + Abstand};
+    default: return {frei.left(), frei.top() - Abstand - s.height()};
+    }
+}
+
+// Beside `frei` without covering it: whole on the first side where it fits,
+// else on the side with the most room, made smaller down to `mindestens`.
+std::optional<QRect> Daneben(const QRect& frei, const QSize& groesse, const QSize& mindestens, const QRect& schirm)
+{
+    // The screen beside each side of `frei`.
     const std::array<QRect, 4> bereiche = {
-        QRect(QPoint(haupt.right() + 1 + Abstand, schirm.top()), schirm.bottomRight()).intersected(schirm),
-        QRect(schirm.topLeft(), QPoint(haupt.left() - 1 - Abstand, schirm.bottom())).intersected(schirm),
-        QRect(QPoint(schirm.left(), haupt.bottom() + 1 + Abstand), schirm.bottomRight()).intersected(schirm),
-        QRect(schirm.topLeft(), QPoint(schirm.right(), haupt.top() - 1 - Abstand)).intersected(schirm),
-    };
-    const auto anfang = [&](std::size_t seite, const QSize& s) {
-        switch (seite) {
-        case 0: return QPoint(haupt.right() + 1 + Abstand, haupt.top());
-        case 1: return QPoint(haupt.left() - Abstand - s.width(), haupt.top());
-        case 2: return QPoint(haupt.left(), haupt.bottom() + 1 + Abstand);
-        default: return QPoint(haupt.left(), haupt.top() - Abstand - s.height());
-        }
+        QRect(QPoint(frei.right() + 1 + Abstand, schirm.top()), schirm.bottomRight()).intersected(schirm),
+        QRect(schirm.topLeft(), QPoint(frei.left() - 1 - Abstand, schirm.bottom())).intersected(schirm),
+        QRect(QPoint(schirm.left(), frei.bottom() + 1 + Abstand), schirm.bottomRight()).intersected(schirm),
+        QRect(schirm.topLeft(), QPoint(schirm.right(), frei.top() - 1 - Abstand)).intersected(schirm),
     };
     QRect kleiner;
     for (std::size_t seite = 0; seite < bereiche.size(); ++seite) {
         const QSize passend = groesse.boundedTo(bereiche[seite].size());
-        const QRect platz(Hinein(anfang(seite, passend), passend, bereiche[seite]), passend);
+        const QRect platz(Hinein(Anfang(frei, seite, passend), passend, bereiche[seite]), passend);
         if (passend == groesse) {
             return platz;
         }
@@ -55,13 +58,29 @@ QRect ErklaerungsPlatz(const QRect& haupt, const QSize& groesse, const QSize& mi
             kleiner = platz;
         }
     }
-    if (!kleiner.isEmpty()) {
-        return kleiner;
+    if (kleiner.isEmpty()) {
+        return std::nullopt;
     }
-    QRect bester(Hinein(anfang(0, groesse), groesse, schirm), groesse);
-    for (std::size_t seite = 1; seite < bereiche.size(); ++seite) {
-        const QRect platz(Hinein(anfang(seite, groesse), groesse, schirm), groesse);
-        if (Flaeche(platz.intersected(haupt)) < Flaeche(bester.intersected(haupt))) {
+    return kleiner;
+}
+
+}  // namespace
+
+QRect ErklaerungsPlatz(const QRect& haupt, const QRect& sichtbar, const QSize& groesse, const QSize& mindestens,
+                       const QRect& schirm)
+{
+    // The results matter more than the lines above them, and more than the
+    // explanation's size.
+    for (const auto& [frei, kleinste] : {std::pair{haupt, mindestens}, std::pair{sichtbar, mindestens},
+                                         std::pair{sichtbar, mindestens / 2}}) {
+        if (const std::optional<QRect> platz = Daneben(frei, groesse, kleinste, schirm)) {
+            return *platz;
+        }
+    }
+    QRect bester(Hinein(Anfang(haupt, 0, groesse), groesse, schirm), groesse);
+    for (std::size_t seite = 1; seite < 4; ++seite) {
+        const QRect platz(Hinein(Anfang(haupt, seite, groesse), groesse, schirm), groesse);
+        if (Flaeche(platz.intersected(sichtbar)) < Flaeche(bester.intersected(sichtbar))) {
             bester = platz;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -385,7 +386,7 @@ void TForm1::ErklaerungZeigen()
             erklaerung_ = new TErklaerungsfenster(this);
             // Beside the main window, once: a place the user chose stays.
             const QSize rahmen = frameGeometry().size() - size();
-            const QRect platz = ErklaerungsPlatz(frameGeometry(), erklaerung_->size() + rahmen,
+            const QRect platz = ErklaerungsPlatz(frameGeometry(), Ergebnisbereich(), erklaerung_->size() + rahmen,
                                                  TErklaerungsfenster::MindestGroesse + rahmen,
                                                  screen()->availableGeometry());
             erklaerung_->resize(platz.size() - rahmen);
@@ -396,6 +397,17 @@ void TForm1::ErklaerungZeigen()
         erklaerung_->raise();
         erklaerung_->activateWindow();
     });
+}
+
+QRect TForm1::Ergebnisbereich() const
+{
+    QRect bereich;
+    for (const QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!kind->isWindow() && kind != ui->LabelUeberschrift && kind != ui->LabelHinweis) {
+            bereich |= kind->geometry();
+        }
+    }
+    return {mapToGlobal(bereich.topLeft()), bereich.size()};
 }
 
 void TForm1::BruchZuZiffern(const QString& text, TLesart lesart)
@@ -473,9 +485,29 @@ void TForm1::keyPressEvent(QKeyEvent* ereignis)
         ErklaerungZeigen();
         ereignis->accept();
         return;
+    case Qt::Key_F10:
+        if (ereignis->modifiers() == Qt::ShiftModifier) {
+            KontextmenueDesFokus();
+            ereignis->accept();
+            return;
+        }
+        QWidget::keyPressEvent(ereignis);
+        return;
     default:
         QWidget::keyPressEvent(ereignis);
     }
+}
+
+void TForm1::KontextmenueDesFokus()
+{
+    // Where the Menu key opens it: at the text cursor.
+    QWidget* feld = QApplication::focusWidget();
+    if (feld == nullptr || feld->window() != this) {
+        return;
+    }
+    const QPoint wo = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, wo, feld->mapToGlobal(wo));
+    QApplication::sendEvent(feld, &menue);
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)

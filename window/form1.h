@@ -59,6 +59,10 @@ public:
     // or the decimal field's context menu).
     void ErklaerungZeigen();
 
+    // The part of the window, on the screen, that the explanation must leave
+    // visible: every control but the two lines of text at the top.
+    QRect Ergebnisbereich() const;
+
     // The fraction the window shows at start counts as the last computed one
     // (the program calls this once its window is built).
     void StartwerteUebernehmen();
@@ -87,6 +91,8 @@ private:
     void DezDarstMenueErgaenzen(QMenu* menue);
     void DezApproxMenue(const QPoint& wo);
     void DeziRichtungWaehlen();
+    // Shift+F10: the context menu of the control with the focus, as the Menu key opens it.
+    void KontextmenueDesFokus();
     void RichtungGewechselt();
 
     std::unique_ptr<Ui::Form1> ui;

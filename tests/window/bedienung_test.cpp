@@ -167,6 +167,35 @@ TEST_F(Form1Test, ContextMenusOfFilteredFieldsOfferNoDeadShortcuts)
     menue->close();
 }
 
+// Shift+F10 opens the context menu of the field with the focus, as the
+// Menu key does, each field its own.
+TEST_F(Form1Test, ShiftF10OpensTheFocusedFieldsContextMenu)
+{
+    struct Fall {
+        QLineEdit* feld;
+        QString eintrag;  // one that only this field's menu holds, or any
+    };
+    const Fall faelle[] = {
+        {zaehler(), "Paste"},
+        {nenner(), "Paste"},
+        {dezDarst(), "Erklärung…"},
+        {dezApprox(), "Bruch zu diesen Ziffern"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        f.feld->setFocus();
+        QTest::keyClick(f.feld, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        EXPECT_NE(Eintrag(menue, f.eintrag), nullptr);
+        menue->close();
+    }
+    // F10 alone opens nothing.
+    zaehler()->setFocus();
+    QTest::keyClick(zaehler(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(Form1Test, TheWindowNeverShrinksBelowItsLayout)
 {
     EXPECT_EQ(form->minimumSize(), QSize(1033, 423));
