@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <string_view>
 
 #include "core/basen/basis.h"
+#include "core/erklaerungen/erklaerung.h"
 #include "core/schreiben/entwicklung.h"
 #include "core/zahlen/intzutext.h"
 #include "core/perioden/periodenanalyse.h"
@@ -76,7 +78,10 @@ TErgebnisMenue::TErgebnisMenue(QWidget* fenster, QLineEdit* dezDarst)
     Basiswahl = [this]() -> std::optional<int> {
         bool ok = false;
         const int basis =
-            QInputDialog::getInt(fenster_, fenstertext::AndereBasisTitel, fenstertext::AndereBasisFrage, 3, 2, 36, 1, &ok);
+            // Any number is taken: one outside 2 to 36 is answered with a
+            // message, not silently reset by the box.
+            QInputDialog::getInt(fenster_, fenstertext::AndereBasisTitel, fenstertext::AndereBasisFrage, 3,
+                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1, &ok);
         return ok ? std::optional<int>(basis) : std::nullopt;
     };
 }
@@ -107,8 +112,13 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
     QAction* andere = basen->addAction(fenstertext::AndereBasis);
     if (bruch) {
         connect(andere, &QAction::triggered, this, [this, b = *bruch] {
-            if (const std::optional<int> basis = Basiswahl()) {
-                KopiereInBasis(b, *basis);
+            // Asked again after a base that does not exist, until one does or the user cancels.
+            while (const std::optional<int> basis = Basiswahl()) {
+                if (*basis >= 2 && *basis <= 36) {
+                    KopiereInBasis(b, *basis);
+                    return;
+                }
+                ZeigeMeldungsbox(fenstertext::BasisAusserhalb.arg(*basis));
             }
         });
     } else {
@@ -221,7 +231,9 @@ void TErgebnisMenue::FuegeEin()
     }
     // Never cut silently: a cut notation is another number.
     if (notation->size() > static_cast<std::size_t>(dezDarst_->maxLength())) {
-        ZeigeMeldungsbox(fenstertext::ZuLangFuerDasFeld.arg(notation->size()).arg(dezDarst_->maxLength()));
+        ZeigeMeldungsbox(fenstertext::ZuLangFuerDasFeld.arg(QString::fromStdString(Gruppiert(notation->size())),
+                                                             QString::fromStdString(Gruppiert(
+                                                                 static_cast<std::uint64_t>(dezDarst_->maxLength())))));
         return;
     }
     // As the user's own paste: replaces the text as one edit and selects the

@@ -34,8 +34,8 @@ public:
     // How long saving may take before its progress is shown, in ms.
     int FortschrittNachMs = 500;
 
-    // Asks for a base from 2 to 36; nothing cancels. The default is the
-    // toolkit's number dialog.
+    // Asks for a base; nothing cancels. One outside 2 to 36 gets a message
+    // and is asked for again. The default is the toolkit's number dialog.
     std::function<std::optional<int>()> Basiswahl;
 
 private:

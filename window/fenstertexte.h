@@ -21,7 +21,7 @@ inline const QString ErklaerungMenue = QStringLiteral("Erklärung…");
 // Its field for any digit of the expansion.
 inline const QString ZifferAnStelle = QStringLiteral("Ziffer an Stelle");
 inline const QString ZifferIst = QStringLiteral("ist %1");
-inline const QString StelleNull = QStringLiteral("die erste Stelle nach dem Komma ist 1");
+inline const QString StelleNull = QStringLiteral("die Stellen zählen ab 1, der ersten nach dem Komma");
 inline const QString StelleZuGross = QStringLiteral("höchstens 18446744073709551615");
 // Its second part: the way a pupil gets there.
 inline const QString Rechenweg = QStringLiteral("Rechenweg");
@@ -46,13 +46,15 @@ inline const QString Hexadezimal = QStringLiteral("Hexadezimal (Basis 16)");
 inline const QString AndereBasis = QStringLiteral("Andere Basis…");
 inline const QString AndereBasisTitel = QStringLiteral("Kopieren in anderer Basis");
 inline const QString AndereBasisFrage = QStringLiteral("Basis (2 bis 36):");
+inline const QString BasisAusserhalb = QStringLiteral("Die Basis %1 gibt es nicht: sie liegt zwischen 2 und 36.");
+// Counts in German digit groups, as the explanation writes them.
 inline const QString PeriodeInBasisUeberEineMillion =
-    QStringLiteral("Die Periode hat zur Basis %1 mehr als 1000000 Stellen");
+    QStringLiteral("Die Periode hat zur Basis %1 mehr als 1.000.000 Stellen");
 inline const QString GanzeEntwicklungSpeichern = QStringLiteral("Ganze Entwicklung speichern…");
 inline const QString EinfuegenAusAndererSchreibweise = QStringLiteral("Einfügen aus anderer Schreibweise");
 inline const QString NochNichtsBerechnet = QStringLiteral("Noch nichts berechnet");
-inline const QString PeriodeUeberEineMillion = QStringLiteral("Die Periode hat mehr als 1000000 Stellen");
-inline const QString PeriodeUeberHundertMillionen = QStringLiteral("Die Periode hat mehr als 100000000 Stellen");
+inline const QString PeriodeUeberEineMillion = QStringLiteral("Die Periode hat mehr als 1.000.000 Stellen");
+inline const QString PeriodeUeberHundertMillionen = QStringLiteral("Die Periode hat mehr als 100.000.000 Stellen");
 inline const QString SpeichernTitel = QStringLiteral("Ganze Entwicklung speichern");
 inline const QString SpeichernFilter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
 inline const QString SpeichernLaeuft = QStringLiteral("Die ganze Entwicklung wird gespeichert …");

@@ -16,6 +16,12 @@ void Sperre(QAction* eintrag, const QString& grund)
 {
     eintrag->setEnabled(false);
     eintrag->setToolTip(grund);
+    // Menus show no tooltips unless told, submenus too.
+    for (QObject* ort : eintrag->associatedObjects()) {
+        if (auto* menue = qobject_cast<QMenu*>(ort)) {
+            menue->setToolTipsVisible(true);
+        }
+    }
 }
 
 }  // namespace quotiva

@@ -17,7 +17,9 @@ namespace quotiva {
 // entry returns.
 void ZeigeKontextmenue(QPointer<QMenu>& letztes, QMenu* menue, const QPoint& wo);
 
-// Disables an entry that cannot act, with the reason as its tooltip.
+// Disables an entry that cannot act, with the reason as its tooltip, shown
+// in every menu the entry stands in, submenus too. Call it once the entry
+// is in its menu.
 void Sperre(QAction* eintrag, const QString& grund);
 
 }  // namespace quotiva

@@ -36,16 +36,6 @@ std::string Potenz(std::uint64_t basis, std::uint64_t exponent)
     return Zahl(basis) + (exponent == 1 ? "" : Hochgestellt(exponent));
 }
 
-// A count in German digit groups: 1.000.001.
-std::string Gruppiert(std::uint64_t w)
-{
-    std::string ziffern = std::to_string(w);
-    for (std::size_t i = ziffern.size(); i > 3; i -= 3) {
-        ziffern.insert(i - 3, 1, '.');
-    }
-    return ziffern;
-}
-
 std::string Stellen(std::uint64_t anzahl)
 {
     return Gruppiert(anzahl) + (anzahl == 1 ? " Stelle" : " Stellen");
@@ -119,6 +109,15 @@ std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze)
 }
 
 }  // namespace
+
+std::string Gruppiert(std::uint64_t w)
+{
+    std::string ziffern = std::to_string(w);
+    for (std::size_t i = ziffern.size(); i > 3; i -= 3) {
+        ziffern.insert(i - 3, 1, '.');
+    }
+    return ziffern;
+}
 
 std::string Hochgestellt(std::uint64_t w)
 {

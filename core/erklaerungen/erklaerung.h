@@ -34,6 +34,9 @@ TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch er
 // Raises what LaengenInBasis raises.
 TErklaerungsZeile ErklaereBasis(TBruch b, int basis);
 
+// A count in German digit groups: "1.000.001".
+std::string Gruppiert(std::uint64_t w);
+
 // The digits of w as superscripts ("²³" for 23).
 std::string Hochgestellt(std::uint64_t w);
 

@@ -9,9 +9,12 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QHelpEvent>
+#include <QInputDialog>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <optional>
 #include <QTimer>
@@ -121,14 +124,14 @@ TEST_F(ErgebnisMenueTest, LongPeriodsCannotBeCopiedButSaved)
     QMenu* menue = Menue();
     QAction* kopieren = Eintrag(menue, "Kopieren als");
     EXPECT_FALSE(kopieren->isEnabled());
-    EXPECT_EQ(kopieren->toolTip(), "Die Periode hat mehr als 1000000 Stellen");
+    EXPECT_EQ(kopieren->toolTip(), "Die Periode hat mehr als 1.000.000 Stellen");
     EXPECT_TRUE(Eintrag(menue, "Ganze Entwicklung")->isEnabled());
     offen->close();
 
     BerechneAktiv("1", "9223372036854775783");
     QAction* speichern = Eintrag(Menue(), "Ganze Entwicklung");
     EXPECT_FALSE(speichern->isEnabled());
-    EXPECT_EQ(speichern->toolTip(), "Die Periode hat mehr als 100000000 Stellen");
+    EXPECT_EQ(speichern->toolTip(), "Die Periode hat mehr als 100.000.000 Stellen");
 }
 
 TEST_F(ErgebnisMenueTest, SavesTheWholeExpansion)
@@ -316,7 +319,7 @@ TEST_F(ErgebnisMenueTest, ATooLongPasteSaysSo)
     Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
     ASSERT_EQ(antworter.boxen.size(), 1);
     EXPECT_EQ(antworter.boxen[0].text,
-              "Die Dezimalzahl in der Zwischenablage hat 40003 Zeichen, das Feld fasst höchstens 32767.");
+              "Die Dezimalzahl in der Zwischenablage hat 40.003 Zeichen, das Feld fasst höchstens 32.767.");
     EXPECT_EQ(dezDarst()->text(), vorher);
 }
 
@@ -388,13 +391,77 @@ TEST_F(ErgebnisMenueTest, CopiesInOtherBases)
     BerechneAktiv("1", "9223372036854775783");
     const QList<QAction*> lang = Eintrag(Menue(), "Kopieren in anderer Basis")->menu()->actions();
     EXPECT_FALSE(lang[0]->isEnabled());
-    EXPECT_EQ(lang[0]->toolTip(), "Die Periode hat zur Basis 2 mehr als 1000000 Stellen");
-    EXPECT_EQ(lang[2]->toolTip(), "Die Periode hat zur Basis 16 mehr als 1000000 Stellen");
+    EXPECT_EQ(lang[0]->toolTip(), "Die Periode hat zur Basis 2 mehr als 1.000.000 Stellen");
+    EXPECT_EQ(lang[2]->toolTip(), "Die Periode hat zur Basis 16 mehr als 1.000.000 Stellen");
     ergebnisMenue()->Basiswahl = [] { return std::optional<int>(36); };
     BoxBeantworter antworter;
     lang[3]->trigger();
     ASSERT_EQ(antworter.boxen.size(), 1);
-    EXPECT_EQ(antworter.boxen[0].text, "Die Periode hat zur Basis 36 mehr als 1000000 Stellen");
+    EXPECT_EQ(antworter.boxen[0].text, "Die Periode hat zur Basis 36 mehr als 1.000.000 Stellen");
+}
+
+// A base typed outside 2 to 36 into the toolkit's box is answered with a
+// message and asked for again, never silently replaced.
+TEST_F(ErgebnisMenueTest, ABaseOutsideTwoToThirtySixGetsAMessage)
+{
+    BerechneAktiv("1", "10");
+    QAction* andere = Eintrag(Menue(), "Kopieren in anderer Basis")->menu()->actions().at(3);
+    QStringList getippt = {"40", "1", "3"};
+    QTimer tipper;
+    tipper.setInterval(20);
+    QObject::connect(&tipper, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QWidget* feld = QApplication::focusWidget();
+        if (box == nullptr || !box->isVisible() || feld == nullptr || feld->window() != box || getippt.isEmpty()) {
+            return;
+        }
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, getippt.takeFirst());
+        QTest::keyClick(feld, Qt::Key_Return);
+    });
+    tipper.start();
+    BoxBeantworter antworter;
+    andere->trigger();
+    ASSERT_EQ(antworter.boxen.size(), 2);
+    EXPECT_EQ(antworter.boxen[0].text, "Die Basis 40 gibt es nicht: sie liegt zwischen 2 und 36.");
+    EXPECT_EQ(antworter.boxen[1].text, "Die Basis 1 gibt es nicht: sie liegt zwischen 2 und 36.");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,p0022");
+}
+
+// A disabled entry says why in its tooltip wherever it stands, in the
+// submenus as in the menu itself.
+TEST_F(ErgebnisMenueTest, DisabledEntriesSayWhyInSubmenusToo)
+{
+    BerechneAktiv("1", "9223372036854775783");
+    QMenu* menue = Menue();
+    QMenu* basen = Eintrag(menue, "Kopieren in anderer Basis")->menu();
+    struct Fall {
+        QMenu* menue;
+        QString eintrag;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {menue, "Kopieren als", "Die Periode hat mehr als 1.000.000 Stellen"},
+        {basen, "Binär", "Die Periode hat zur Basis 2 mehr als 1.000.000 Stellen"},
+        {basen, "Hexadezimal", "Die Periode hat zur Basis 16 mehr als 1.000.000 Stellen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag.toStdString());
+        QAction* eintrag = Eintrag(f.menue, f.eintrag);
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_FALSE(eintrag->isEnabled());
+        if (!f.menue->isVisible()) {
+            f.menue->popup(menue->geometry().topRight());
+        }
+        // Where the pointer rests on the entry.
+        const QPoint wo = f.menue->actionGeometry(eintrag).center();
+        QHelpEvent frage(QEvent::ToolTip, wo, f.menue->mapToGlobal(wo));
+        QApplication::sendEvent(f.menue, &frage);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), f.grund);
+        QToolTip::hideText();
+    }
+    basen->close();
 }
 
 }  // namespace

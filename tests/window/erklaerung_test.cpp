@@ -120,15 +120,22 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     OeffneMitF1();
     BerechneAktiv("22", "7");
     QString text = fenster()->Text();
-    EXPECT_TRUE(text.contains("Rechenweg\nSchriftliche Division:\n 22 : 7 = 3,142857…\n-21\n---\n  10\n  -7\n"))
+    EXPECT_TRUE(text.contains("Rechenweg\nSchriftliche Division:\n 22 : 7 = 3,1̅4̅2̅8̅5̅7̅\n-21\n---\n  10\n  -7\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Der Rest 1 kam schon vor: ab hier wiederholt sich 142857.")) << text.toStdString();
 
     BerechneAktiv("2", "6");
-    EXPECT_TRUE(fenster()->Text().contains(" 2 : 6 = 0,3…")) << fenster()->Text().toStdString();
+    EXPECT_TRUE(fenster()->Text().contains(" 2 : 6 = 0,3̅")) << fenster()->Text().toStdString();
 
     BerechneAktiv("1", "97");
-    EXPECT_TRUE(fenster()->Text().contains("… nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende."));
+    EXPECT_TRUE(fenster()->Text().contains(
+        "Nach 60 Schritten abgebrochen, die Periode ist noch nicht zu Ende: darum endet das Ergebnis mit „…“."));
+
+    // The integer part digit by digit, and the sign in the head line.
+    BerechneAktiv("-1234", "7");
+    text = fenster()->Text();
+    EXPECT_TRUE(text.contains("\n−1234 : 7 = −176,2̅8̅5̅7̅1̅4̅\n -7\n --\n  53\n -49\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Geteilt werden die Beträge; das Minuszeichen steht vor dem Ergebnis."));
 
     BerechneAktiv("1", "9223372036854775783");
     EXPECT_TRUE(fenster()->Text().contains(
@@ -166,7 +173,7 @@ TEST_F(ErklaerungTest, OtherBasesAndAnyDigit)
         {"1000000000000000000", "ist 8"},
         {"18446744073709551615", "ist 2"},  // (2^64 - 2) mod 6 = 2: the third digit
         {"18446744073709551616", "höchstens 18446744073709551615"},
-        {"0", "die erste Stelle nach dem Komma ist 1"},
+        {"0", "die Stellen zählen ab 1, der ersten nach dem Komma"},
         {"", ""},
     };
     for (const Fall& f : faelle) {
