@@ -95,7 +95,16 @@ std::int64_t Ganzzahl(std::string_view text, const char* name)
     return betrag == grenze ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(betrag);
 }
 
+// The fraction in lowest terms: every pair whose lowest terms fit.
 TBruch Bruch(TArgumente& a, std::int32_t lz, std::int32_t ln)
+{
+    const std::int64_t z = Ganzzahl(a.Text(lz), "Zähler");
+    const std::int64_t n = Ganzzahl(a.Text(ln), "Nenner");
+    return BruchGekuerzt(z, n);
+}
+
+// The fraction as written, for the written division: 2/6 divides 2 by 6.
+TBruch BruchWieGeschrieben(TArgumente& a, std::int32_t lz, std::int32_t ln)
 {
     const std::int64_t z = Ganzzahl(a.Text(lz), "Zähler");
     const std::int64_t n = Ganzzahl(a.Text(ln), "Nenner");
@@ -350,7 +359,7 @@ EMSCRIPTEN_KEEPALIVE int qv_schriftliche_division(std::int32_t lz, std::int32_t 
 {
     return Antworte([&] {
         TArgumente a;
-        const TBruch b = Bruch(a, lz, ln);
+        const TBruch b = BruchWieGeschrieben(a, lz, ln);
         const TSchriftlicheDivision d = SchriftlicheDivision(b, Schritte(a.Text(lm)));
         std::string t = IntZuText(d.Ganzzahl) + "\n" + IntZuText(d.Anfangsrest) + "\n" +
                         (d.Vollstaendig ? "1" : "0") + "\n" +
@@ -366,7 +375,7 @@ EMSCRIPTEN_KEEPALIVE int qv_divisions_bild(std::int32_t lz, std::int32_t ln, std
 {
     return Antworte([&] {
         TArgumente a;
-        const TBruch b = Bruch(a, lz, ln);
+        const TBruch b = BruchWieGeschrieben(a, lz, ln);
         return Zeilen(DivisionsBild(b, Schritte(a.Text(lm))));
     });
 }

@@ -1,5 +1,8 @@
 #include "core/zahlen/bruch.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "core/zahlen/checked.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
@@ -39,6 +42,29 @@ std::int64_t Ggt(std::int64_t a, std::int64_t b)
     // Two's-complement negation, done unsigned so that -2^63 stays -2^63
     // without undefined behaviour.
     return a < 0 ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(a)) : a;
+}
+
+TBruch BruchGekuerzt(std::int64_t zaehler, std::int64_t nenner)
+{
+    if (nenner == 0) {
+        NennerNull();
+    }
+    std::uint64_t z = checked::magnitude(zaehler);
+    std::uint64_t n = checked::magnitude(nenner);
+    std::uint64_t a = z;
+    std::uint64_t b = n;
+    while (b != 0) {
+        a = std::exchange(b, a % b);
+    }
+    z /= a;
+    n /= a;
+    // Magnitudes up to 2^63 - 1 fit either sign, 2^63 only a negative numerator.
+    constexpr std::uint64_t Grenze = std::uint64_t{1} << 63U;
+    const bool negativ = (zaehler < 0) != (nenner < 0) && z != 0;
+    if (n >= Grenze || z > Grenze || (z == Grenze && !negativ)) {
+        checked::raiseOverflow();
+    }
+    return TBruch{static_cast<std::int64_t>(negativ ? 0 - z : z), static_cast<std::int64_t>(n)};
 }
 
 TBruch Kuerzen(TBruch b)

@@ -32,6 +32,14 @@ std::int64_t Ggt(std::int64_t a, std::int64_t b);
 // zero denominator.
 TBruch Kuerzen(TBruch b);
 
+// zaehler/nenner in lowest terms with a positive denominator, for every
+// pair: the divisor is taken from the magnitudes before the sign moves, so
+// only a value whose lowest terms do not fit raises EIntOverflow
+// (-2^63/-2 is 2^62/1, -2^63/-1 does not fit); ENennerNullException for a
+// zero denominator. The exact readers' and writers' way in; Kuerzen keeps
+// the window's order.
+TBruch BruchGekuerzt(std::int64_t zaehler, std::int64_t nenner);
+
 // a + b, reduced. EGanzzahlUeberlaufException when the cross products or
 // their sum (numerator) or the product of the denominators does not fit.
 TBruch Addiere(TBruch a, TBruch b);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
@@ -95,6 +98,67 @@ TEST(Kuerzen, FailsWhereNoValidFractionExists)
     // A zero denominator is refused whatever the numerator, never returned as x/0.
     EXPECT_TRUE(Wirft<EDivByZero>([] { Kuerzen(TBruch{5, 0}); }, "Division by zero"));
     EXPECT_TRUE(Wirft<EDivByZero>([] { Kuerzen(TBruch{Min, 0}); }, "Division by zero"));
+}
+
+__extension__ using I128 = __int128;
+
+TEST(BruchGekuerzt, ReducesEveryPairWhoseLowestTermsFit)
+{
+    struct Fall {
+        std::int64_t z;
+        std::int64_t n;
+        TBruch erwartet;
+    };
+    const Fall faelle[] = {
+        {6, -4, {-3, 2}},
+        {0, -5, {0, 1}},
+        {Min, -2, {std::int64_t{1} << 62, 1}},  // where Kuerzen moves the sign first and overflows
+        {Min, Min, {1, 1}},
+        {Min, 1, {Min, 1}},
+        {Min, Max, {Min, Max}},
+        {-Max, -Max, {1, 1}},
+        {Min, 6, {Min / 2, 3}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.z) + "/" + std::to_string(f.n));
+        EXPECT_EQ(BruchGekuerzt(f.z, f.n), f.erwartet);
+    }
+}
+
+TEST(BruchGekuerzt, FailsOnlyWhereTheLowestTermsDoNotFit)
+{
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { BruchGekuerzt(Min, -1); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { BruchGekuerzt(1, Min); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { BruchGekuerzt(-3, Min); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { BruchGekuerzt(Max, Min); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { BruchGekuerzt(Min, -Max); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { BruchGekuerzt(5, 0); }, "Der Nenner darf nicht 0 sein"));
+    // Against Kuerzen wherever that one answers, and 128-bit arithmetic everywhere.
+    std::mt19937_64 zufall(63);
+    for (int i = 0; i < 100000; ++i) {
+        const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
+        auto n = static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (i % 7 == 0 ? 6 : 1);
+        if (i % 5 == 0) {
+            n = -n;
+        }
+        if (n == 0) {
+            continue;
+        }
+        const I128 wz = z;
+        const I128 wn = n;
+        try {
+            const TBruch b = BruchGekuerzt(z, n);
+            EXPECT_GT(b.Nenner, 0);
+            EXPECT_EQ(wz * b.Nenner, static_cast<I128>(b.Zaehler) * wn) << z << "/" << n;
+            EXPECT_EQ(std::gcd(referenz::Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)), 1U);
+            if (n != Min && !(z == Min && n < 0)) {
+                EXPECT_EQ(b, Kuerzen(TBruch{z, n}));
+            }
+        } catch (const EIntOverflow&) {
+            // Only a reduced magnitude of 2^63 does not fit.
+            EXPECT_TRUE(n == Min || z == Min) << z << "/" << n;
+        }
+    }
 }
 
 TEST(Addiere, SumsAndReduces)
