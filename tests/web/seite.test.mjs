@@ -1,0 +1,266 @@
+// The page in headless Chromium, used as a person would: typed into,
+// Enter, read, copied, downloaded, cancelled, by keyboard alone, checked by
+// axe-core, on a phone's width, and again with the server gone.
+
+import { after, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readdir, readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { neueSeite, starteBrowser, starteServer, WURZEL } from './umgebung.mjs';
+
+let server;
+let browser;
+let seite;
+let konsole;
+let fremde;
+
+before(async () => {
+    server = await starteServer();
+    browser = await starteBrowser();
+    await browser.defaultBrowserContext().overridePermissions(server.adresse.slice(0, -1),
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.beende();
+});
+
+beforeEach(async () => {
+    await seite?.close();
+    ({ seite, fehler: konsole } = await neueSeite(browser));
+    fremde = [];
+    seite.on('request', (anfrage) => {
+        if (!anfrage.url().startsWith(server.adresse) && !anfrage.url().startsWith('blob:')) {
+            fremde.push(anfrage.url());
+        }
+    });
+    await seite.setViewport({ width: 1280, height: 900 });
+});
+
+const text = (id) => seite.$eval(`#${id}`, (e) => e.textContent);
+const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.getClientRects().length > 0);
+
+async function oeffne(hash = '') {
+    await seite.goto(server.adresse + 'index.html' + hash);
+    await seite.waitForFunction(() => document.readyState === 'complete');
+}
+
+// Types into the field, presses Enter and waits for the answer: a result
+// or a message.
+async function rechne(eingabe) {
+    await seite.$eval('#eingabe', (e) => {
+        e.value = '';
+        e.focus();
+    });
+    await seite.keyboard.type(eingabe);
+    const vorher = await seite.evaluate(() => document.getElementById('ansage').dataset.stand ?? '');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction((vorher) => {
+        const fertig = document.getElementById('status').hidden;
+        const ansage = document.getElementById('ansage').textContent;
+        return fertig && ansage !== '' && ansage !== vorher;
+    }, {}, vorher);
+    await seite.evaluate(() => {
+        const ansage = document.getElementById('ansage');
+        ansage.dataset.stand = ansage.textContent;
+    });
+}
+
+async function axe() {
+    const quelle = await readFile(join(WURZEL, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+    await seite.addScriptTag({ content: quelle });
+    return seite.evaluate(async () => {
+        const { violations } = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+        return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+}
+
+test('opened with #1/7 it shows the result, asks only for its own files and logs no error', async () => {
+    await oeffne('#1/7');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/7');
+    assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 0,p142857');
+    assert.equal(await text('periode'), '6 Ziffern');
+    assert.equal(await text('naeherung'), '0,14285714285714285714285714285714285714285714285714');
+    assert.deepEqual(server.anfragen.filter((a) => a.status !== 200), []);
+    assert.deepEqual(fremde, []);
+    assert.deepEqual(konsole, []);
+});
+
+test('typing and Enter in the focused field: result, address, focus kept; the period in words', async () => {
+    await oeffne();
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'eingabe');
+    await rechne('22/7');
+    assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 3,p142857');
+    assert.equal(await seite.evaluate(() => location.hash), '#22/7');
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'eingabe');
+    assert.match(await text('rechenweg'), /22 : 7 = /);
+
+    await rechne('0,1p6');
+    assert.equal(await text('bruch'), '1/6');
+    assert.match(await text('ansage'), /null Komma eins, Periode sechs/);
+    assert.match(await text('notation'), /null Komma eins, Periode sechs/);
+    assert.match(await text('rechenweg'), /^x = 0,16666…/);
+
+    // Back returns to the fraction before.
+    await seite.goBack();
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '22/7');
+    assert.equal(await seite.$eval('#eingabe', (e) => e.value), '22/7');
+
+    // Rounded digits: the simplest fractions behind them, one taken over.
+    await rechne('3,1416');
+    assert.ok(await sichtbar('suche'));
+    assert.match(await text('suche-liste'), /Gerundet: 355\/113/);
+    await seite.click('#suche-liste button');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '355/113');
+    assert.equal(await seite.$eval('#eingabe', (e) => e.value), '355/113');
+    assert.deepEqual(konsole, []);
+});
+
+test('a failure: the German message, the input kept, the result gone, axe finds nothing', async () => {
+    await oeffne();
+    await rechne('1/0');
+    assert.equal(await text('fehler'), 'Der Nenner darf nicht 0 sein');
+    assert.equal(await seite.$eval('#eingabe', (e) => e.value), '1/0');
+    assert.equal(await seite.$eval('#eingabe', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await sichtbar('ergebnis'), false);
+    assert.deepEqual(await axe(), []);
+
+    // The caret goes to the character named.
+    await rechne('22/7x');
+    assert.equal(await text('fehler'), 'kein Bruch: unerwartetes Zeichen an Position 5');
+    assert.deepEqual(await seite.$eval('#eingabe', (e) => [e.selectionStart, e.selectionEnd]), [4, 5]);
+
+    // Megabytes pasted: a message, no hang, the page still answers.
+    await seite.$eval('#eingabe', (e) => {
+        e.value = '1'.repeat(5_000_000) + 'x';
+    });
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => document.getElementById('fehler').textContent.includes('5000001'));
+    await rechne('1/3');
+    assert.equal(await text('bruch'), '1/3');
+    assert.deepEqual(konsole, []);
+});
+
+test('by keyboard alone: every control reached with a visible focus, copies made', async () => {
+    await oeffne();
+    await rechne('-22/7');
+    // Open the copy section and copy the bracket form with a point.
+    const besucht = [];
+    for (let i = 0; i < 40; ++i) {
+        await seite.keyboard.press('Tab');
+        const fokus = await seite.evaluate(() => {
+            const e = document.activeElement;
+            const stil = getComputedStyle(e);
+            return { id: e.id, text: e.textContent.trim().slice(0, 40), rand: stil.outlineStyle !== 'none' && stil.outlineWidth !== '0px' };
+        });
+        besucht.push(fokus);
+        assert.ok(fokus.rand, `no visible focus on ${fokus.id || fokus.text}`);
+        if (fokus.text.startsWith('Kopieren in anderer Schreibweise')) {
+            break;
+        }
+    }
+    await seite.keyboard.press('Enter');
+    await seite.keyboard.press('Tab');
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'form');
+    await seite.keyboard.press('ArrowDown');  // Klammern
+    await seite.keyboard.press('Tab');
+    await seite.keyboard.press('ArrowDown');  // Punkt
+    await seite.keyboard.press('Tab');
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'form-kopieren');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => document.getElementById('basis-info').textContent.includes('kopiert'));
+    assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), '-3.(142857)');
+
+    // Base 2 by keyboard: the whole period.
+    await seite.keyboard.press('Tab');
+    await seite.keyboard.press('Tab');
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'basis-kopieren');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => document.getElementById('basis-info').textContent.startsWith('Basis 2'));
+    assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), '-11,p001');
+    assert.ok(besucht.some((f) => f.text.startsWith('Warum diese Periode')));
+    assert.deepEqual(konsole, []);
+});
+
+test('the Rechenweg, any digit and a million-digit period on a phone: no sideways scrolling, axe finds nothing', async () => {
+    await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+    await oeffne('#1/1240082341');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/1240082341');
+    assert.match(await text('notation-hinweis'), /1\.000\.003 Zeichen/);
+    await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
+        d.open = true;
+    }));
+    assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+    assert.deepEqual(await axe(), []);
+
+    await seite.$eval('#stelle', (e) => {
+        e.value = '999999';
+    });
+    await seite.click('#ziffer-formular button');
+    await seite.waitForFunction(() => document.getElementById('ziffer').textContent !== '');
+    assert.equal(await text('ziffer'), 'Die Ziffer an Stelle 999.999 nach dem Komma (Basis 10) ist 3.');
+
+    await oeffne('#1234/7');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1234/7');
+    await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
+        d.open = true;
+    }));
+    assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+    assert.deepEqual(await axe(), []);
+    assert.deepEqual(konsole, []);
+});
+
+test('the whole expansion downloads; a long one cancels, leaving no file', async () => {
+    const ordner = await mkdtemp(join(tmpdir(), 'quotiva-laden-'));
+    const cdp = await seite.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    await oeffne('#-1/28');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '-1/28');
+    await seite.evaluate(() => {
+        document.getElementById('laden-teil').open = true;
+    });
+    await seite.click('#laden');
+    await seite.waitForFunction(() => document.getElementById('laden-status').textContent.startsWith('Fertig'));
+    for (let i = 0; i < 50 && !(await readdir(ordner)).includes('quotiva--1_28.txt'); ++i) {
+        await new Promise((weiter) => setTimeout(weiter, 100));
+    }
+    assert.equal(await readFile(join(ordner, 'quotiva--1_28.txt'), 'utf8'), '-0,03p571428\n');
+
+    // 99999988 period digits: cancelled once the first progress shows.
+    await oeffne('#1/99999989');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/99999989');
+    await seite.evaluate(() => {
+        document.getElementById('laden-teil').open = true;
+    });
+    await seite.click('#laden');
+    await seite.waitForFunction(() => /von 99\.999\.988 Ziffern/.test(document.getElementById('laden-status').textContent));
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'laden-abbrechen');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => document.getElementById('laden-status').textContent === 'Abgebrochen.');
+    // The page still computes.
+    await rechne('1/3');
+    assert.equal(await text('bruch'), '1/3');
+    assert.deepEqual((await readdir(ordner)).filter((n) => n !== 'quotiva--1_28.txt'), []);
+    assert.deepEqual(konsole, []);
+});
+
+test('after the first visit it works with the server gone', async () => {
+    await oeffne('#1/7');
+    await seite.waitForFunction(async () => {
+        const r = await navigator.serviceWorker.ready;
+        return r.active !== null;
+    });
+    // Once controlled, every file comes from the worker's cache.
+    await seite.reload();
+    await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await server.beende();
+    try {
+        await seite.goto(server.adresse + 'index.html#5/8');
+        await seite.waitForFunction(() => document.getElementById('bruch').textContent === '5/8');
+        assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 0,625');
+    } finally {
+        server = await starteServer();
+    }
+});
