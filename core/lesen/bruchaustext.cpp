@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
@@ -162,31 +163,41 @@ std::uint64_t Ggt(std::uint64_t a, std::uint64_t b)
     return a;
 }
 
-// betrag/nenner, already in lowest terms with the given sign, as a TBruch;
-// EIntOverflow where it does not fit.
-TBruch AlsBruch(bool negativ, TU128 betrag, std::uint64_t nenner)
+// betrag/nenner with the given sign as a TBruch, where it fits.
+std::optional<TBruch> Passend(bool negativ, TU128 betrag, std::uint64_t nenner)
 {
     if (betrag == 0) {
-        return {0, 1};
+        return TBruch{0, 1};
     }
     const TU128 grenze = negativ ? TU128(Betrag63) : TU128(Betrag63 - 1);
     if (betrag > grenze || nenner > Betrag63 - 1) {
-        checked::raiseOverflow();
+        return std::nullopt;
     }
     const auto b = static_cast<std::uint64_t>(betrag);
-    return {static_cast<std::int64_t>(negativ ? 0 - b : b), static_cast<std::int64_t>(nenner)};
+    return TBruch{static_cast<std::int64_t>(negativ ? 0 - b : b), static_cast<std::int64_t>(nenner)};
+}
+
+// The same for a value in lowest terms: EIntOverflow where it does not fit.
+TBruch AlsBruch(bool negativ, TU128 betrag, std::uint64_t nenner)
+{
+    const std::optional<TBruch> b = Passend(negativ, betrag, nenner);
+    if (!b) {
+        checked::raiseOverflow();
+    }
+    return *b;
 }
 
 }  // namespace
 
-TBruch BruchAusText(std::string_view text)
+TBruchText LiesBruchText(std::string_view text)
 {
     TLeser leser(text);
     leser.UeberspringeBlanks();
     const TZahl erste = leser.LiesZahl(false);
     const bool blankDanach = leser.UeberspringeBlanks();
     if (leser.AmEnde()) {
-        return {Wert(erste), 1};
+        const TBruch ganz{Wert(erste), 1};
+        return {ganz, ganz};
     }
 
     if (leser.Zeichen() == '/') {
@@ -205,7 +216,7 @@ TBruch BruchAusText(std::string_view text)
         const std::uint64_t z = checked::magnitude(zaehler);
         const std::uint64_t n = checked::magnitude(nenner);
         const std::uint64_t teiler = Ggt(n, z);
-        return AlsBruch((zaehler < 0) != (nenner < 0), z / teiler, n / teiler);
+        return {AlsBruch((zaehler < 0) != (nenner < 0), z / teiler, n / teiler), TBruch{zaehler, nenner}};
     }
 
     if (!blankDanach) {
@@ -227,10 +238,17 @@ TBruch BruchAusText(std::string_view text)
         NennerNull();
     }
     const std::int64_t ganz = Wert(erste);
+    const bool negativ = ganz < 0 || (ganz == 0 && erste.Minus);
+    const TU128 ganzBetrag(checked::magnitude(ganz));
     const std::uint64_t teiler = Ggt(n, z);
     // |g| * n + z stays below 2^127: no wrap in 128 bits.
-    const TU128 betrag = TU128(checked::magnitude(ganz)) * TU128(n / teiler) + TU128(z / teiler);
-    return AlsBruch(ganz < 0 || (ganz == 0 && erste.Minus), betrag, n / teiler);
+    return {AlsBruch(negativ, ganzBetrag * TU128(n / teiler) + TU128(z / teiler), n / teiler),
+            Passend(negativ, ganzBetrag * TU128(n) + TU128(z), n)};
+}
+
+TBruch BruchAusText(std::string_view text)
+{
+    return LiesBruchText(text).Wert;
 }
 
 }  // namespace quotiva

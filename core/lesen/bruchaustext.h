@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/zahlen/bruch.h"
@@ -17,5 +18,15 @@ namespace quotiva {
 // denominator, and EIntOverflow only where the value in lowest terms does
 // not fit in signed 64 bits. Linear in the text's length.
 TBruch BruchAusText(std::string_view text);
+
+// The same, with the fraction as written beside it, for what shows the
+// numbers typed (the written division of 2/6 divides 2 by 6): "z/n" as the
+// two numbers, a whole number over 1, a mixed number as (|g| n + z)/n with
+// g's sign; nothing where that does not fit in 64 bits.
+struct TBruchText {
+    TBruch Wert;
+    std::optional<TBruch> WieGeschrieben;
+};
+TBruchText LiesBruchText(std::string_view text);
 
 }  // namespace quotiva

@@ -1,5 +1,6 @@
 #include "core/schreiben/schreibweise.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -304,6 +305,34 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
         return std::nullopt;
     }
     return ergebnis + std::string(vorperiode) + 'p' + *periode;
+}
+
+bool KannSchreibweiseBeginnen(std::string_view anfang)
+{
+    // What AusSchreibweise takes besides single ASCII characters, whole or cut by the end of `anfang`.
+    constexpr std::string_view Worte[] = {"\\overline", "\\bar", "\\(", "\\)", "\\[", "\\]", Ueberstrich, Makron,
+                                          MinusZeichen};
+    constexpr std::string_view Einzeln = "0123456789,.-+p(){}$ \t\r\n";
+    for (std::size_t i = 0; i < anfang.size();) {
+        if (Einzeln.find(anfang[i]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        const std::string_view rest = anfang.substr(i);
+        std::size_t laenge = 0;
+        for (const std::string_view wort : Worte) {
+            const std::size_t k = std::min(wort.size(), rest.size());
+            if (rest.substr(0, k) == wort.substr(0, k)) {
+                laenge = k;
+                break;
+            }
+        }
+        if (laenge == 0) {
+            return false;
+        }
+        i += laenge;
+    }
+    return true;
 }
 
 }  // namespace quotiva

@@ -75,4 +75,11 @@ std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::ui
 // comes back unchanged. Digits are kept exactly as written.
 std::optional<std::string> AusSchreibweise(std::string_view text);
 
+// False where no text that begins with `anfang` is one AusSchreibweise
+// reads: it holds a character that none of the forms writes, a letter
+// outside "\overline" and "\bar", or a byte of a character other than
+// U+0305, U+0304 and U+2212. True promises nothing: only the characters are
+// looked at, not their order. Lets a reader give up on a long text early.
+bool KannSchreibweiseBeginnen(std::string_view anfang);
+
 }  // namespace quotiva

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <random>
 #include <string>
 
@@ -87,6 +89,7 @@ TEST(BruchAusText, ReadsFractionsMixedAndWholeNumbers)
         {"4611686018427387904/-9223372036854775808", {-1, 2}},
         {"$8000000000000000/$8000000000000000", {1, 1}},
         {"9223372036854775806 2/2", {Max, 1}},
+        {"2305843009213693952 2/4", {4611686018427387905, 2}},
         {"-9223372036854775807 2/2", {Min, 1}},
         {"-9223372036854775808 0/1", {Min, 1}},
         {"-9223372036854775807 9223372036854775806/9223372036854775806", {Min, 1}},
@@ -94,6 +97,27 @@ TEST(BruchAusText, ReadsFractionsMixedAndWholeNumbers)
     for (const Fall& f : faelle) {
         SCOPED_TRACE("text \"" + f.text + "\"");
         EXPECT_EQ(BruchAusText(f.text), f.bruch);
+    }
+}
+
+TEST(BruchAusText, KeepsTheFractionAsWritten)
+{
+    const std::pair<std::string, std::optional<TBruch>> faelle[] = {
+        {"2/6", TBruch{2, 6}},
+        {"-2/-6", TBruch{-2, -6}},
+        {"$FF/%101", TBruch{255, 5}},
+        {"-9223372036854775808/-2", TBruch{Min, -2}},
+        {"7", TBruch{7, 1}},
+        {"3 2/6", TBruch{20, 6}},
+        {"-3 2/6", TBruch{-20, 6}},
+        {"-0 0/6", TBruch{0, 1}},
+        // (2^61 * 4 + 2)/4 does not fit, its value (2^62 + 1)/2 does.
+        {"2305843009213693952 2/4", std::nullopt},
+    };
+    for (const auto& [text, geschrieben] : faelle) {
+        SCOPED_TRACE("text \"" + text + "\"");
+        EXPECT_EQ(LiesBruchText(text).WieGeschrieben, geschrieben);
+        EXPECT_EQ(LiesBruchText(text).Wert, BruchAusText(text));
     }
 }
 

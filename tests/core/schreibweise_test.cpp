@@ -131,6 +131,27 @@ TEST(AusSchreibweise, RefusesEverythingElse)
     }
 }
 
+// Only a text with a character no form has is given up early; every
+// beginning of a text the forms write may still become one.
+TEST(AusSchreibweise, KnowsEarlyWhatCannotBeginAForm)
+{
+    const std::string texte[] = {"0,1p6", "-0.1(6)", "0,16" + O, "0,16" + M, "$0{,}1\\overline{6}$",
+                                 "\\(0,1\\bar 6\\)", "\\[ 0.\\overline{3} \\]", "\xE2\x88\x92" "3,p142857", "+123.\r\n"};
+    for (const std::string& text : texte) {
+        for (std::size_t k = 0; k <= text.size(); ++k) {
+            EXPECT_TRUE(KannSchreibweiseBeginnen(text.substr(0, k))) << text.substr(0, k);
+        }
+    }
+    const std::string nie[] = {"x",   "0,1x", "0,1\\overlime{6}", "0,1\\bat", "a", "0,5" + std::string(100, 'a'),
+                               "0,1\xCC\x86", "\xE2\x88\x93", "0,1P6", "1/2", "#", "\xFF"};
+    for (const std::string& text : nie) {
+        EXPECT_FALSE(KannSchreibweiseBeginnen(text)) << text;
+    }
+    // "\\bar" may still follow.
+    EXPECT_TRUE(KannSchreibweiseBeginnen("0,1\\b"));
+    EXPECT_TRUE(KannSchreibweiseBeginnen("0,1\\"));
+}
+
 // Whatever InSchreibweise writes reads back to the reduced fraction, where
 // DeziZuBruch can read the notation in 64 bits at all.
 TEST(Schreibweise, RoundTripThroughDeziZuBruch)
