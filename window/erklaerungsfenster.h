@@ -31,7 +31,8 @@ public:
     void Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg = std::nullopt,
                   const std::optional<std::string>& notation = std::nullopt);
 
-    // The smallest size it is made to fit beside the main window.
+    // The smallest size it is made to fit beside the main window; half of it
+    // where it must leave only the fields and results of the main window free.
     static constexpr QSize MindestGroesse{480, 200};
 
     // Steps of the written division shown at most.

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -401,12 +402,12 @@ void TForm1::ErklaerungZeigen()
 
 QRect TForm1::Ergebnisbereich() const
 {
-    QRect bereich;
-    for (const QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!kind->isWindow() && kind != ui->LabelUeberschrift && kind != ui->LabelHinweis) {
-            bereich |= kind->geometry();
-        }
-    }
+    const QList<QWidget*> kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QRect bereich =
+        std::accumulate(kinder.begin(), kinder.end(), QRect(), [this](const QRect& bisher, const QWidget* kind) {
+            const bool oben = kind == ui->LabelUeberschrift || kind == ui->LabelHinweis;
+            return kind->isWindow() || oben ? bisher : bisher | kind->geometry();
+        });
     return {mapToGlobal(bereich.topLeft()), bereich.size()};
 }
 
