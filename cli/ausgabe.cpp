@@ -4,6 +4,7 @@
 
 #include "core/basen/basisziffern.h"
 #include "core/quotiva.h"
+#include "core/zahlen/checked.h"
 
 namespace quotiva::cli {
 namespace {
@@ -11,6 +12,20 @@ namespace {
 std::string Bruchtext(TBruch b)
 {
     return IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner);
+}
+
+// The beginning of an input that JSON carries: at most MaxJsonEingabe
+// bytes, cut before a UTF-8 sequence.
+std::string_view JsonEingabe(std::string_view eingabe)
+{
+    if (eingabe.size() <= MaxJsonEingabe) {
+        return eingabe;
+    }
+    std::size_t ende = MaxJsonEingabe;
+    for (int k = 0; k < 3 && (static_cast<unsigned char>(eingabe[ende]) & 0xC0U) == 0x80U; ++k) {
+        --ende;
+    }
+    return eingabe.substr(0, ende);
 }
 
 // The length of the UTF-8 sequence starting at `text[i]`, 0 if none starts there.
@@ -50,6 +65,18 @@ std::size_t Utf8Laenge(std::string_view text, std::size_t i)
 }
 
 }  // namespace
+
+std::string GemischterBruch(TBruch gekuerzt)
+{
+    const std::uint64_t betrag = checked::magnitude(gekuerzt.Zaehler);
+    const auto nenner = static_cast<std::uint64_t>(gekuerzt.Nenner);
+    if (nenner == 1 || betrag < nenner) {
+        return nenner == 1 ? IntZuText(gekuerzt.Zaehler) : Bruchtext(gekuerzt);
+    }
+    // The magnitudes, so that -2^63 needs no negation.
+    return std::string(gekuerzt.Zaehler < 0 ? "-" : "") + std::to_string(betrag / nenner) + " " +
+           std::to_string(betrag % nenner) + "/" + std::to_string(nenner);
+}
 
 std::string JsonText(std::string_view text)
 {
@@ -116,10 +143,10 @@ std::uint64_t Laenge(const TErgebnis& e, const TOptionen& o)
                       o.Schreibweise, o.Dezimalzeichen());
 }
 
-// The digit asked for with --ziffer, as a character of the base.
-std::string Ziffer(const TErgebnis& e, const TOptionen& o)
+// The digits asked for with --ziffer, as characters of the base, streamed.
+void SchreibeZiffern(const TErgebnis& e, const TOptionen& o, const TSenke& senke)
 {
-    return std::string(1, ZiffernZeichen(static_cast<std::uint64_t>(ZifferAn(e.Analyse->Gekuerzt, *o.Ziffer, o.Basis))));
+    quotiva::SchreibeZiffern(e.Analyse->Gekuerzt, o.Ziffer->Von, o.Ziffer->Bis, o.Basis, senke);
 }
 
 std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o)
@@ -169,24 +196,27 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
         return;
     }
     const TPeriodenAnalyse& a = *e.Analyse;
-    if (o.Ziffer) {
-        aus(Ziffer(e, o) + '\n');
-        return;
-    }
-    if (e.AusBruch) {
-        SchreibeNotation(a, o, aus);
-    } else {
-        aus(Bruchtext(a.Gekuerzt));
-    }
+    // The fields of the line, tab-separated: what was asked for in place of
+    // the notation, or the notation (the fraction read); then the lengths and
+    // the approximation.
     std::string zeile;
-    if (o.Laengen) {
-        zeile += '\t' + std::to_string(e.Laengen->Vorperiode) + '\t' + std::to_string(e.Laengen->Periode) + '\t' +
-                 std::to_string(Laenge(e, o));
+    if (o.Ziffer) {
+        SchreibeZiffern(e, o, aus);
+        zeile += '\t';
+    } else if (e.AusBruch && !o.NurLaengen) {
+        SchreibeNotation(a, o, aus);
+        zeile += '\t';
+    } else if (!o.NurLaengen) {
+        zeile += (o.Gemischt ? GemischterBruch(a.Gekuerzt) : Bruchtext(a.Gekuerzt)) + '\t';
+    }
+    if (o.Laengen || o.NurLaengen) {
+        zeile += std::to_string(e.Laengen->Vorperiode) + '\t' + std::to_string(e.Laengen->Periode) + '\t' +
+                 std::to_string(Laenge(e, o)) + '\t';
     }
     if (o.Approx) {
-        zeile += '\t' + Naeherung(a.Gekuerzt, ApproxStellen, o.Dezimalzeichen());
+        zeile += Naeherung(a.Gekuerzt, ApproxStellen, o.Dezimalzeichen()) + '\t';
     }
-    zeile += '\n';
+    zeile.back() = '\n';  // for the tab after the last field
     if (o.Erklaerung) {
         for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
             zeile += '\t' + z.Titel + ": " + z.Text + '\n';
@@ -202,15 +232,28 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
 
 void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& o, const TSenke& aus)
 {
+    // Every key in every object, in this order; null where a value does not
+    // apply, was not asked for or failed. Numbers that can pass 2^53 are
+    // strings of digits.
     const TPeriodenAnalyse* a = e.Analyse ? &*e.Analyse : nullptr;
-    const auto oder = [&](bool da, const std::string& wert) { return da ? wert : std::string("null"); };
-    std::string j = "{\"eingabe\":" + JsonText(eingabe);
-    j += ",\"lesart\":" + oder(!e.AusBruch && a != nullptr, JsonText(Lesartname(e)));
-    j += ",\"bruch\":" + oder(a != nullptr, a ? JsonText(Bruchtext(a->Gekuerzt)) : "");
-    j += ",\"zaehler\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Zaehler)) : "");
-    j += ",\"nenner\":" + oder(a != nullptr, a ? JsonText(IntZuText(a->Gekuerzt.Nenner)) : "");
+    const auto oder = [](bool da, const auto& wert) { return da ? std::string(wert()) : std::string("null"); };
+    const auto liste = [](const std::vector<std::string>& zeilen) {
+        std::string j = "[";
+        for (const std::string& z : zeilen) {
+            j += (j.size() > 1 ? "," : "") + JsonText(z);
+        }
+        return j + ']';
+    };
+    const std::string_view anfang = JsonEingabe(eingabe);
+    std::string j = "{\"version\":1,\"eingabe\":" + JsonText(anfang);
+    j += ",\"gekuerzt\":" + std::string(anfang.size() < eingabe.size() ? "true" : "false");
+    j += ",\"lesart\":" + oder(!e.AusBruch && a, [&] { return JsonText(Lesartname(e)); });
+    j += ",\"bruch\":" + oder(a, [&] { return JsonText(Bruchtext(a->Gekuerzt)); });
+    j += ",\"zaehler\":" + oder(a, [&] { return JsonText(IntZuText(a->Gekuerzt.Zaehler)); });
+    j += ",\"nenner\":" + oder(a, [&] { return JsonText(IntZuText(a->Gekuerzt.Nenner)); });
+    j += ",\"gemischt\":" + oder(a && o.Gemischt, [&] { return JsonText(GemischterBruch(a->Gekuerzt)); });
     j += ",\"notation\":";
-    if (e.AusBruch && e.Umgewandelt() && !o.Ziffer) {
+    if (e.AusBruch && e.Umgewandelt() && !o.Ziffer && !o.NurLaengen) {
         aus(j + '"');
         // Streamed as the text is; only the LaTeX form's backslashes need escaping.
         SchreibeNotation(*a, o, [&](std::string_view stueck) {
@@ -221,49 +264,31 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     } else {
         j += "null";
     }
-    j += ",\"vorperiode\":" + oder(a != nullptr, a ? std::to_string(e.Laengen->Vorperiode) : "");
-    j += ",\"periode\":" + oder(a != nullptr, a ? '"' + std::to_string(e.Laengen->Periode) + '"' : "");
-    j += ",\"stringlaenge\":" + oder(a != nullptr, a ? '"' + std::to_string(Laenge(e, o)) + '"' : "");
+    j += ",\"vorperiode\":" + oder(a, [&] { return std::to_string(e.Laengen->Vorperiode); });
+    j += ",\"periode\":" + oder(a, [&] { return '"' + std::to_string(e.Laengen->Periode) + '"'; });
+    j += ",\"stringlaenge\":" + oder(a, [&] { return '"' + std::to_string(Laenge(e, o)) + '"'; });
     j += ",\"approximation\":" +
-         oder(a != nullptr, a ? JsonText(Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen())) : "");
-    j += ",\"meldung\":" + oder(e.Meldung.has_value(), e.Meldung ? JsonText(*e.Meldung) : "");
-    if (o.Basis != 10) {
-        j += ",\"basis\":" + std::to_string(o.Basis);
+         oder(a, [&] { return JsonText(Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen())); });
+    j += ",\"meldung\":" + oder(e.Meldung.has_value(), [&] { return JsonText(*e.Meldung); });
+    j += ",\"basis\":" + std::to_string(o.Basis);
+    j += ",\"ziffer\":";
+    if (a && o.Ziffer) {
+        aus(j + '"');
+        SchreibeZiffern(e, o, aus);  // digits and letters need no escaping
+        j = "\"";
+    } else {
+        j += "null";
     }
-    if (o.Ziffer) {
-        j += ",\"ziffer\":" + oder(a != nullptr, a ? JsonText(Ziffer(e, o)) : "");
-    }
-    if (e.Suche) {
-        j += ",\"suche\":" + JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen()));
-    }
-    if (o.Erklaerung) {
-        j += ",\"erklaerung\":";
-        if (a != nullptr) {
-            j += '[';
-            bool erste = true;
-            for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
-                j += (erste ? "" : ",") + JsonText(z.Titel + ": " + z.Text);
-                erste = false;
-            }
-            j += ']';
-        } else {
-            j += "null";
-        }
-    }
-    if (o.Rechenweg) {
-        j += ",\"rechenweg\":";
-        if (a != nullptr && e.Umgewandelt()) {
-            j += '[';
-            bool erste = true;
-            for (const std::string& z : Rechenweg(e)) {
-                j += (erste ? "" : ",") + JsonText(z);
-                erste = false;
-            }
-            j += ']';
-        } else {
-            j += "null";
-        }
-    }
+    j += ",\"suche\":" +
+         oder(e.Suche.has_value(), [&] { return JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen())); });
+    j += ",\"erklaerung\":" + oder(a && o.Erklaerung, [&] {
+             std::vector<std::string> zeilen;
+             for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
+                 zeilen.push_back(z.Titel + ": " + z.Text);
+             }
+             return liste(zeilen);
+         });
+    j += ",\"rechenweg\":" + oder(a && e.Umgewandelt() && o.Rechenweg, [&] { return liste(Rechenweg(e)); });
     aus(j + "}\n");
 }
 

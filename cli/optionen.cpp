@@ -15,7 +15,8 @@ bool TOptionen::*Schalter(std::string_view option)
         {"--json", &TOptionen::Json},       {"--erklaerung", &TOptionen::Erklaerung},
         {"--rechenweg", &TOptionen::Rechenweg},
         {"--punkt", &TOptionen::Punkt},     {"--help", &TOptionen::Hilfe},
-        {"--version", &TOptionen::Version},
+        {"--version", &TOptionen::Version}, {"--nur-laengen", &TOptionen::NurLaengen},
+        {"--gemischt", &TOptionen::Gemischt},
     };
     for (const auto& [name, flagge] : schalter) {
         if (name == option) {
@@ -52,11 +53,72 @@ std::optional<TSchreibweise> SchreibweiseNamens(std::string_view name)
     return std::nullopt;
 }
 
-// A "-" before one of these starts a negative input, not an option.
-bool IstEingabeAnfang(char c)
+// A "-" before one of these starts a negative input, not an option: a
+// digit, a decimal sign, a prefix of the integer fields, a blank, or a
+// letter that is a digit of the base.
+bool IstEingabeAnfang(char c, int basis)
 {
-    return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '$' || c == '%' || c == '&' || c == '#' ||
-           c == ' ' || c == '\t';
+    if ((c >= '0' && c <= '9') || c == ',' || c == '.' || c == '$' || c == '%' || c == '&' || c == '#' || c == ' ' ||
+        c == '\t') {
+        return true;
+    }
+    const char gross = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return gross >= 'A' && gross <= 'Z' && gross - 'A' + 10 < basis;
+}
+
+std::optional<std::uint64_t> Zahl(std::string_view text)
+{
+    std::uint64_t zahl = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    if (fehler != std::errc() || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return zahl;
+}
+
+std::optional<int> BasisWert(std::string_view text)
+{
+    const std::optional<std::uint64_t> zahl = Zahl(text);
+    if (!zahl || *zahl < 2 || *zahl > 36) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*zahl);
+}
+
+// "N" or "A-B": one position, or a range of at most MaxZiffernBereich.
+std::optional<TZiffernBereich> ZiffernBereich(std::string_view text)
+{
+    const std::size_t strich = text.find('-');
+    const std::optional<std::uint64_t> von = Zahl(text.substr(0, strich));
+    const std::optional<std::uint64_t> bis = strich == std::string_view::npos ? von : Zahl(text.substr(strich + 1));
+    if (!von || !bis || *von == 0 || *bis < *von || *bis - *von >= MaxZiffernBereich) {
+        return std::nullopt;
+    }
+    return TZiffernBereich{*von, *bis};
+}
+
+// The base the command line asks for, looked at before anything else: it
+// decides whether "-A,8" is an input. A value that is no base is left to
+// the reading proper to refuse.
+int BasisVorab(int argc, const char* const* argv)
+{
+    int basis = 10;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        std::optional<int> wert;
+        if (a == "--") {
+            break;
+        }
+        if (a == "--basis" && i + 1 < argc) {
+            wert = BasisWert(argv[++i]);
+        } else if (a.substr(0, 8) == "--basis=") {
+            wert = BasisWert(a.substr(8));
+        } else if ((a == "--ziffer" || a == "--schreibweise") && i + 1 < argc) {
+            ++i;  // their value is no option
+        }
+        basis = wert.value_or(basis);
+    }
+    return basis;
 }
 
 }  // namespace
@@ -65,9 +127,10 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
 {
     TOptionen o;
     bool nurEingaben = false;
+    const int basis = BasisVorab(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const bool option = !nurEingaben && a.size() >= 2 && a[0] == '-' && !IstEingabeAnfang(a[1]);
+        const bool option = !nurEingaben && a.size() >= 2 && a[0] == '-' && (a == "-h" || !IstEingabeAnfang(a[1], basis));
         if (!option) {
             o.Eingaben.emplace_back(a);
             continue;
@@ -92,21 +155,22 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
             } else if (i + 1 < argc) {
                 wert = argv[++i];
             } else {
-                return std::string(name) + (basis ? " braucht eine Basis von 2 bis 36" : " braucht eine Stelle ab 1");
+                return std::string(name) +
+                       (basis ? " braucht eine Basis von 2 bis 36" : " braucht eine Stelle ab 1 oder einen Bereich A-B");
             }
-            std::uint64_t zahl = 0;
-            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
-            const bool gelesen = fehler == std::errc() && ende == wert.data() + wert.size();
             if (basis) {
-                if (!gelesen || zahl < 2 || zahl > 36) {
+                const std::optional<int> b = BasisWert(wert);
+                if (!b) {
                     return "--basis '" + std::string(wert) + "': eine Basis von 2 bis 36";
                 }
-                o.Basis = static_cast<int>(zahl);
+                o.Basis = *b;
             } else {
-                if (!gelesen || zahl == 0) {
-                    return "--ziffer '" + std::string(wert) + "': eine Stelle von 1 bis 18446744073709551615";
+                o.Ziffer = ZiffernBereich(wert);
+                if (!o.Ziffer) {
+                    return "--ziffer '" + std::string(wert) +
+                           "': eine Stelle von 1 bis 18446744073709551615, oder A-B mit A ≤ B, höchstens " +
+                           std::to_string(MaxZiffernBereich) + " Stellen";
                 }
-                o.Ziffer = zahl;
             }
         } else if (a == "--schreibweise" || a.substr(0, 15) == "--schreibweise=") {
             std::string_view wert;
@@ -128,6 +192,10 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     }
     if (o.Lesart && o.Basis != 10) {
         return std::string("--gerundet und --abgeschnitten gelten nur zur Basis 10");
+    }
+    if (o.NurLaengen && o.Ziffer) {
+        return std::string("--nur-laengen und --ziffer schließen einander aus: die eine schreibt statt der "
+                           "Darstellung nur die Längen, die andere nur Ziffern (--laengen gibt beides)");
     }
     return o;
 }

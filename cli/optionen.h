@@ -11,6 +11,15 @@
 
 namespace quotiva::cli {
 
+// Fractional positions Von to Bis, 1 being the first after the point.
+struct TZiffernBereich {
+    std::uint64_t Von = 1;
+    std::uint64_t Bis = 1;
+};
+
+// The most digits --ziffer A-B writes.
+inline constexpr std::uint64_t MaxZiffernBereich = 100000000;
+
 // What the command line asks for.
 struct TOptionen {
     bool Laengen = false;     // --laengen: pre-period, period and notation lengths
@@ -22,7 +31,9 @@ struct TOptionen {
     bool Punkt = false;       // --punkt: the decimal sign only, wherever one is written
     std::optional<TLesart> Lesart;  // --gerundet, --abgeschnitten: how decimals are read
     int Basis = 10;                 // --basis: the base fractions are written and decimals read in
-    std::optional<std::uint64_t> Ziffer;  // --ziffer: only the digit at this position
+    std::optional<TZiffernBereich> Ziffer;  // --ziffer N or A-B: the digits there instead of the notation
+    bool NurLaengen = false;  // --nur-laengen: the lengths instead of the notation
+    bool Gemischt = false;    // --gemischt: a fraction written as a mixed number
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
     std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input
@@ -34,7 +45,8 @@ struct TOptionen {
 // Options begin with "--", short ones with "-" and a letter ("-h"; any
 // other is unknown); "--" ends them. "-" alone stands for standard input,
 // and "-" before a digit, a decimal sign or a base prefix is an input
-// ("-1/2", "-,5", "-$FF/3").
+// ("-1/2", "-,5", "-$FF/3"), as before a letter that is a digit of the
+// base --basis names ("-A,8" with --basis 16); "-h" stays the help.
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv);
 
 // The texts for --help and --version.

@@ -7,67 +7,90 @@
 namespace quotiva::cli {
 namespace {
 
-// The window's messages for an integer field that does not convert.
-std::string Feldfehler(std::string_view feld, std::string_view text, std::int32_t position)
-{
-    // An empty field fails at its first character.
-    return "Fehler im " + std::string(feld) + " an Position " + std::to_string(text.empty() ? 1 : position);
-}
-
-// An integer field's text as the window reads it; the exact -2^63, which
-// the window takes only after a blank, is taken as written too.
-bool LiesFeld(std::string_view text, std::int64_t& wert, std::int32_t& position)
-{
-    if (TextZuInt64(text, wert, position)) {
-        return true;
-    }
-    if (OhneRand(text) == "-9223372036854775808") {
-        wert = INT64_MIN;
-        return true;
-    }
-    return false;
-}
-
-void WandleBruch(std::string_view eingabe, std::size_t strich, TErgebnis& e)
+void WandleBruch(std::string_view eingabe, TErgebnis& e)
 {
     e.AusBruch = true;
-    const std::string_view zaehlerText = eingabe.substr(0, strich);
-    const std::string_view nennerText = eingabe.substr(strich + 1);
-    std::int64_t zaehler = 0;
-    std::int64_t nenner = 0;
-    std::int32_t position = 0;
-    if (!LiesFeld(zaehlerText, zaehler, position)) {
-        e.Meldung = Feldfehler("Zähler", zaehlerText, position);
-        return;
-    }
-    if (!LiesFeld(nennerText, nenner, position)) {
-        e.Meldung = Feldfehler("Nenner", nennerText, position);
-        return;
-    }
-    e.Eingabe = InitBruch(zaehler, nenner);
-    e.Analyse = AnalysiereBruch(*e.Eingabe);
+    const TBruchText t = LiesBruchText(eingabe);
+    e.Eingabe = t.WieGeschrieben;
+    e.Analyse = AnalysiereBruch(t.Wert);
 }
 
 void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
 {
-    // Any of the other forms too; what none of them reads goes to the exact
-    // reader as it stands, which names the first character that does not belong.
     if (o.Basis != 10) {
-        e.Notation = std::string(eingabe);
+        if (o.Rechenweg) {
+            e.Notation = std::string(eingabe);
+        }
         e.Analyse = AnalysiereBruch(AusBasis(eingabe, o.Basis));
         return;
     }
-    const std::optional<std::string> eigene = AusSchreibweise(eingabe);
-    const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
-    e.Notation = std::string(text);
     if (o.Lesart) {
+        // Any of the other forms too; what none of them reads goes to the
+        // reader as it stands, which names the first character that does not belong.
+        const std::optional<std::string> eigene = AusSchreibweise(eingabe);
+        const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
+        e.Notation = std::string(text);
         const TBruch b = EinfachsterBruch(text, *o.Lesart);
         e.Lesart = o.Lesart;
         e.Suche = ErklaereSuche(text, *o.Lesart, b);
         e.Analyse = AnalysiereBruch(b);
-    } else {
-        e.Analyse = AnalysiereBruch(DeziZuBruchGenau(text));
+        return;
     }
+    // The program's own form is read as it stands, so that a long text is
+    // held once; the other forms are rewritten into it first.
+    std::optional<std::string> eigene;
+    TBruch b;
+    try {
+        b = DeziZuBruchGenau(eingabe);
+    } catch (const ESyntaxException&) {
+        eigene = AusSchreibweise(eingabe);
+        if (!eigene) {
+            throw;
+        }
+        b = DeziZuBruchGenau(*eigene);
+    }
+    if (o.Rechenweg) {
+        e.Notation = eigene ? std::move(*eigene) : std::string(eingabe);
+    }
+    e.Analyse = AnalysiereBruch(b);
+}
+
+// Converts `eingabe` as a fraction or as a decimal; the core's typed errors
+// become the message, and a partial result is none.
+template <class Umwandlung>
+TErgebnis Versuche(bool bruch, Umwandlung&& umwandlung)
+{
+    TErgebnis e;
+    e.AusBruch = bruch;
+    try {
+        umwandlung(e);
+    } catch (const std::exception& fehler) {
+        e = TErgebnis{};
+        e.AusBruch = bruch;
+        e.Meldung = fehler.what();
+        if (const auto* syntax = dynamic_cast<const ESyntaxException*>(&fehler)) {
+            e.FehlerPosition = syntax->Position();
+        }
+    }
+    return e;
+}
+
+TErgebnis AlsBruch(std::string_view eingabe)
+{
+    return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, e); });
+}
+
+TErgebnis AlsDezimal(std::string_view eingabe, const TOptionen& o)
+{
+    return Versuche(false, [&](TErgebnis& e) { WandleDezimal(eingabe, o, e); });
+}
+
+// Stopped at a character with at least one after it: what follows cannot
+// change that, since every reader goes front to back looking at most one
+// character ahead.
+bool VorDemEnde(const TErgebnis& e, std::string_view text)
+{
+    return e.FehlerPosition && *e.FehlerPosition < text.size();
 }
 
 }  // namespace
@@ -87,34 +110,38 @@ std::string_view OhneRand(std::string_view eingabe)
 
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
-    TErgebnis e;
-    try {
-        const std::size_t strich = eingabe.find('/');
-        if (strich != std::string_view::npos) {
-            WandleBruch(eingabe, strich, e);
-        } else {
-            WandleDezimal(eingabe, optionen, e);
-        }
-    } catch (const std::exception& fehler) {
-        // The core's typed errors and their messages; a partial result is not one.
-        const bool bruch = e.AusBruch;
-        e = TErgebnis{};
-        e.AusBruch = bruch;
-        e.Meldung = fehler.what();
-        return e;
-    }
+    TErgebnis e = eingabe.find('/') != std::string_view::npos ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
     if (!e.Analyse) {
         return e;
     }
     e.Laengen = optionen.Basis == 10
                     ? TBasisLaengen{static_cast<std::uint64_t>(e.Analyse->Vorperiode), e.Analyse->Periode}
                     : LaengenInBasis(e.Analyse->Gekuerzt, optionen.Basis);
-    // Only a notation to be printed is limited; a single digit is not.
-    if (e.AusBruch && !optionen.Ziffer && e.Laengen->Periode > MaxDruckPeriode) {
+    // Only a notation to be printed is limited; digits and lengths are not.
+    const bool notation = !optionen.Ziffer && !optionen.NurLaengen;
+    if (e.AusBruch && notation && e.Laengen->Periode > MaxDruckPeriode) {
         e.Meldung = "die Periode hat " + std::to_string(e.Laengen->Periode) + " Stellen, mehr als die " +
                     std::to_string(MaxDruckPeriode) + ", die quotiva-cli schreibt";
     }
     return e;
+}
+
+void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentscheidung& v)
+{
+    // A prefix of the line's text without its border, up to blanks at its end.
+    const std::string_view text = OhneRand(anfang);
+    if (!v.AlsBruch) {
+        TErgebnis e = AlsBruch(text);
+        if (VorDemEnde(e, text)) {
+            v.AlsBruch = std::move(e);
+        }
+    }
+    if (!v.AlsDezimal && (optionen.Basis != 10 || !KannSchreibweiseBeginnen(text))) {
+        TErgebnis e = AlsDezimal(text, optionen);
+        if (VorDemEnde(e, text)) {
+            v.AlsDezimal = std::move(e);
+        }
+    }
 }
 
 }  // namespace quotiva::cli

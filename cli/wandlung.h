@@ -20,9 +20,10 @@ struct TErgebnis {
     std::optional<TBasisLaengen> Laengen;       // its pre-period and period in the base asked for
     std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
     std::optional<TErklaerungsZeile> Suche;     // what that reading searched
-    std::optional<TBruch> Eingabe;              // a fraction as typed, not reduced
-    std::optional<std::string> Notation;        // a decimal in the program's own form
+    std::optional<TBruch> Eingabe;              // a fraction as written, not reduced, where it fits
+    std::optional<std::string> Notation;        // a decimal in the program's own form, for --rechenweg
     std::optional<std::string> Meldung;         // why the input failed
+    std::optional<std::size_t> FehlerPosition;  // where its text stopped being one, when that was why
 
     bool Umgewandelt() const { return !Meldung; }
 };
@@ -31,12 +32,30 @@ struct TErgebnis {
 inline constexpr std::uint64_t MaxDruckPeriode = 100000000;
 
 // Converts one input, without blanks or byte-order mark around it: with a
-// "/" the numerator and denominator texts as the window's integer fields
-// read them (and -9223372036854775808 as written); otherwise a decimal in
-// any notation, read exactly or as the options say. Never throws.
+// "/" a fraction as BruchAusText reads it; otherwise a decimal in any
+// notation, read exactly or as the options say. Never throws.
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen);
 
 // `eingabe` without a leading UTF-8 byte-order mark and surrounding blanks and tabs.
 std::string_view OhneRand(std::string_view eingabe);
+
+// What is known of a line from its beginning `anfang` alone: what it gives
+// as a fraction, and as a decimal, wherever every line that begins so gives
+// the same (its text stopped being one at a character before the last of
+// `anfang`, and as a decimal no other form can begin so). Whether it is a
+// fraction, a "/" anywhere in it decides. Lets a long line be refused
+// without holding the rest of it.
+struct TVorentscheidung {
+    std::optional<TErgebnis> AlsBruch;
+    std::optional<TErgebnis> AlsDezimal;
+
+    // The result, once it no longer depends on the rest of the line.
+    const TErgebnis* Ergebnis(bool strich) const
+    {
+        const std::optional<TErgebnis>& e = strich ? AlsBruch : AlsDezimal;
+        return AlsBruch && (strich || AlsDezimal) ? &*e : nullptr;
+    }
+};
+void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentscheidung& v);
 
 }  // namespace quotiva::cli

@@ -24,23 +24,23 @@ TEST(QuotivaCli, ReadsStandardInputLineByLine)
     EXPECT_EQ(l.aus, "0,1p6\n1/8\n0,125\n");
     EXPECT_EQ(l.fehler,
               "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
-              "quotiva-cli: Zeile 6: Fehler im Zähler an Position 3\n"
+              "quotiva-cli: Zeile 6: kein Bruch: unerwartetes Zeichen an Position 3\n"
               "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n");
     // "-" stands for standard input among the arguments.
     EXPECT_EQ(Starte({"1/2", "-", "1/4"}, "1/3\n").aus, "0,5\n0,p3\n0,25\n");
 }
 
-TEST(QuotivaCli, ErrorsNameTheArgumentAndTheWindowsPositions)
+TEST(QuotivaCli, ErrorsNameTheArgumentAndThePosition)
 {
     const Lauf l = Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
                            "0x1.8", "1,5,5"});
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "0,5\n");
     EXPECT_EQ(l.fehler,
-              "quotiva-cli: 1/: Fehler im Nenner an Position 1\n"
-              "quotiva-cli: /7: Fehler im Zähler an Position 1\n"
-              "quotiva-cli: 1/9223372036854775808: Fehler im Nenner an Position 19\n"
-              "quotiva-cli: 1/12#: Fehler im Nenner an Position 3\n"
+              "quotiva-cli: 1/: kein Bruch: Ziffer fehlt an Position 3\n"
+              "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
+              "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
+              "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
               "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
               "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
               "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
@@ -105,34 +105,47 @@ TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
 {
     const Lauf l = Starte({"--json"}, "1/7\n0,1p6\n1/0\n1/9223372036854775783\n\"\\\x01\xff\n");
     EXPECT_EQ(l.status, 1);
+    const std::string nichtGefragt =
+        "\"basis\":10,\"ziffer\":null,\"suche\":null,\"erklaerung\":null,\"rechenweg\":null}\n";
     const std::string erwartet =
-        "{\"eingabe\":\"1/7\",\"lesart\":null,\"bruch\":\"1/7\",\"zaehler\":\"1\",\"nenner\":\"7\","
+        "{\"version\":1,\"eingabe\":\"1/7\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":\"1/7\",\"zaehler\":\"1\","
+        "\"nenner\":\"7\",\"gemischt\":null,"
         "\"notation\":\"0,p142857\",\"vorperiode\":0,\"periode\":\"6\",\"stringlaenge\":\"9\","
-        "\"approximation\":\"0,14285714285714285714285714285714285714285714285714\",\"meldung\":null}\n"
-        "{\"eingabe\":\"0,1p6\",\"lesart\":\"genau\",\"bruch\":\"1/6\",\"zaehler\":\"1\",\"nenner\":\"6\","
+        "\"approximation\":\"0,14285714285714285714285714285714285714285714285714\",\"meldung\":null," +
+        nichtGefragt +
+        "{\"version\":1,\"eingabe\":\"0,1p6\",\"gekuerzt\":false,\"lesart\":\"genau\",\"bruch\":\"1/6\","
+        "\"zaehler\":\"1\",\"nenner\":\"6\",\"gemischt\":null,"
         "\"notation\":null,\"vorperiode\":1,\"periode\":\"1\",\"stringlaenge\":\"5\","
-        "\"approximation\":\"0,16666666666666666666666666666666666666666666666666\",\"meldung\":null}\n"
-        "{\"eingabe\":\"1/0\",\"lesart\":null,\"bruch\":null,\"zaehler\":null,\"nenner\":null,\"notation\":null,"
+        "\"approximation\":\"0,16666666666666666666666666666666666666666666666666\",\"meldung\":null," +
+        nichtGefragt +
+        "{\"version\":1,\"eingabe\":\"1/0\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":null,\"zaehler\":null,"
+        "\"nenner\":null,\"gemischt\":null,\"notation\":null,"
         "\"vorperiode\":null,\"periode\":null,\"stringlaenge\":null,\"approximation\":null,"
-        "\"meldung\":\"Der Nenner darf nicht 0 sein\"}\n"
+        "\"meldung\":\"Der Nenner darf nicht 0 sein\"," +
+        nichtGefragt +
         // Too long to print, but the rest is known.
-        "{\"eingabe\":\"1/9223372036854775783\",\"lesart\":null,\"bruch\":\"1/9223372036854775783\","
-        "\"zaehler\":\"1\",\"nenner\":\"9223372036854775783\",\"notation\":null,\"vorperiode\":0,"
+        "{\"version\":1,\"eingabe\":\"1/9223372036854775783\",\"gekuerzt\":false,\"lesart\":null,"
+        "\"bruch\":\"1/9223372036854775783\","
+        "\"zaehler\":\"1\",\"nenner\":\"9223372036854775783\",\"gemischt\":null,\"notation\":null,\"vorperiode\":0,"
         "\"periode\":\"9223372036854775782\",\"stringlaenge\":\"9223372036854775785\","
         "\"approximation\":\"0,00000000000000000010842021724855044369461886779256\",\"meldung\":\"die Periode hat "
-        "9223372036854775782 Stellen, mehr als die 100000000, die quotiva-cli schreibt\"}\n"
+        "9223372036854775782 Stellen, mehr als die 100000000, die quotiva-cli schreibt\"," +
+        nichtGefragt +
         // Quotes, backslashes and control characters escaped; bytes that are not UTF-8 replaced.
-        "{\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"lesart\":null,\"bruch\":null,";
+        "{\"version\":1,\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":null,";
     EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
     // The input as typed, blanks included.
-    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 32), "{\"eingabe\":\" 1/2 \",\"lesart\":null");
+    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 61),
+              "{\"version\":1,\"eingabe\":\" 1/2 \",\"gekuerzt\":false,\"lesart\":null");
     // The -2^63 numerator as a string, and the LaTeX form's backslash escaped.
     EXPECT_EQ(Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"}).aus,
-              "{\"eingabe\":\"-9223372036854775808/3\",\"lesart\":null,\"bruch\":\"-9223372036854775808/3\","
-              "\"zaehler\":\"-9223372036854775808\",\"nenner\":\"3\","
+              "{\"version\":1,\"eingabe\":\"-9223372036854775808/3\",\"gekuerzt\":false,\"lesart\":null,"
+              "\"bruch\":\"-9223372036854775808/3\","
+              "\"zaehler\":\"-9223372036854775808\",\"nenner\":\"3\",\"gemischt\":null,"
               "\"notation\":\"-3074457345618258602{,}\\\\overline{6}\",\"vorperiode\":0,\"periode\":\"1\","
               "\"stringlaenge\":\"35\",\"approximation\":\"-3074457345618258602,"
-              "66666666666666666666666666666666666666666666666666\",\"meldung\":null}\n");
+              "66666666666666666666666666666666666666666666666666\",\"meldung\":null," +
+                  nichtGefragt);
 }
 
 TEST(QuotivaCli, OtherNotationsWithTheWholePeriod)
@@ -244,7 +257,7 @@ TEST(QuotivaCli, OtherBasesAndAnyDigit)
     EXPECT_EQ(ziffer.status, 0);
     EXPECT_EQ(ziffer.aus, "8\n3\n6\n");  // 10 (10^(10^18 - 1) mod n) / n, checked independently
     EXPECT_EQ(Starte({"--ziffer=4", "--basis=2", "1/10"}).aus, "1\n");
-    EXPECT_NE(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus.find("\"basis\":16,\"ziffer\":\"5\"}"),
+    EXPECT_NE(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus.find("\"basis\":16,\"ziffer\":\"5\","),
               std::string::npos);
     const Lauf falsch = Starte({"--basis", "2", "0,12"});
     EXPECT_EQ(falsch.status, 1);
@@ -289,9 +302,9 @@ TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
     EXPECT_EQ(l.status, 1);
     EXPECT_EQ(l.aus, "0,p3\n");
     EXPECT_EQ(l.fehler,
-              "quotiva-cli: Zeile 1: Fehler im Zähler an Position 256\n"
-              "quotiva-cli: Zeile 3: Fehler im Zähler an Position 2\n"
-              "quotiva-cli: Zeile 4: Fehler im Zähler an Position 1\n"
+              "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 20\n"
+              "quotiva-cli: Zeile 3: kein Bruch: unerwartetes Zeichen an Position 2\n"
+              "quotiva-cli: Zeile 4: kein Bruch: unerwartetes Zeichen an Position 1\n"
               "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
 }
 

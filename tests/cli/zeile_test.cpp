@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -90,8 +91,10 @@ TEST(Zeile, WhatIsPrintedForAFractionReadsBack)
         const std::string text = cli::AlsText(cli::Wandle(eingabe, o), o);
         const std::string notation = text.substr(0, text.find('\t'));
         ASSERT_EQ(notation, InSchreibweise(TBruch{z, n}, o.Schreibweise, o.Dezimalzeichen()));
-        // The printed length is the notation's.
-        EXPECT_EQ(text.substr(text.rfind('\t') + 1), std::to_string(notation.size()) + "\n");
+        // The printed length is the notation's, in characters: bytes that do not continue one.
+        const auto zeichen = std::count_if(notation.begin(), notation.end(),
+                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+        EXPECT_EQ(text.substr(text.rfind('\t') + 1), std::to_string(zeichen) + "\n");
         const cli::TErgebnis zurueck = cli::Wandle(notation, o);
         ASSERT_TRUE(zurueck.Umgewandelt()) << notation << ": " << zurueck.Meldung.value_or("");
         EXPECT_EQ(zurueck.Analyse->Gekuerzt, Kuerzen(TBruch{z, n}));
