@@ -227,6 +227,8 @@ int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* 
         Melde(fehler, "Schreibfehler auf der Standardausgabe: " + Systemfehler(f.Nummer));
     } catch (const TLesefehler& f) {
         Melde(fehler, "Lesefehler auf der Standardeingabe: " + Systemfehler(f.Nummer));
+    } catch (const std::bad_alloc&) {
+        Melde(fehler, "nicht genug Speicher");
     }
     return 1;
 }

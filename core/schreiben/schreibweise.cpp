@@ -89,16 +89,16 @@ std::string_view OhneRand(std::string_view text)
 
 // The period after the pre-period digits, in any form, up to the end.
 // At least one digit, then `schluss` (may be empty), then the end.
-std::optional<std::string> ZiffernBisEnde(Leser& leser, std::string_view schluss)
+std::optional<std::string_view> ZiffernBisEnde(Leser& leser, std::string_view schluss)
 {
     const std::string_view ziffern = leser.Ziffern();
     if (ziffern.empty() || !leser.Nimm(schluss) || !leser.Ende()) {
         return std::nullopt;
     }
-    return std::string(ziffern);
+    return ziffern;
 }
 
-std::optional<std::string> Periode(Leser& leser)
+std::optional<std::string_view> Periode(Leser& leser)
 {
     if (leser.Nimm("p")) {
         return ZiffernBisEnde(leser, "");
@@ -246,6 +246,16 @@ std::string_view OhneMathe(std::string_view text)
     return text;
 }
 
+// The own form's end: built in place, so that a long text is copied once.
+std::string MitPeriode(std::string anfang, std::string_view vorperiode, std::string_view periode)
+{
+    anfang.reserve(anfang.size() + vorperiode.size() + 1 + periode.size());
+    anfang.append(vorperiode);
+    anfang += 'p';
+    anfang.append(periode);
+    return anfang;
+}
+
 }  // namespace
 
 std::optional<std::string> AusSchreibweise(std::string_view text)
@@ -284,7 +294,7 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
     // before it are the pre-period.
     std::string_view vorperiode = leser.Ziffern();
     if (leser.Ende()) {
-        return ergebnis + std::string(vorperiode);
+        return ergebnis.append(vorperiode);
     }
     if (leser.Rest().substr(0, Ueberstrich.size()) == Ueberstrich ||
         leser.Rest().substr(0, Makron.size()) == Makron) {
@@ -298,13 +308,13 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
         if (!periode) {
             return std::nullopt;
         }
-        return ergebnis + std::string(vorperiode) + 'p' + *periode;
+        return MitPeriode(std::move(ergebnis), vorperiode, *periode);
     }
-    const std::optional<std::string> periode = Periode(leser);
+    const std::optional<std::string_view> periode = Periode(leser);
     if (!periode) {
         return std::nullopt;
     }
-    return ergebnis + std::string(vorperiode) + 'p' + *periode;
+    return MitPeriode(std::move(ergebnis), vorperiode, *periode);
 }
 
 bool KannSchreibweiseBeginnen(std::string_view anfang)
