@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -199,7 +200,10 @@ TEST(Skript, OneJsonShape)
 }
 
 // The peak resident memory of one shell command, in bytes, measured in a
-// child process of its own so that no earlier command counts.
+// child process of its own so that no earlier command counts. The shell
+// it starts takes over the pages of this test program at first, so only
+// a peak above theirs (a run with a short input measures them) is the
+// command's own.
 long SpitzeSpeicher(const std::string& befehl)
 {
     int rohr[2];
@@ -238,12 +242,13 @@ TEST(Skript, ALongLineIsHeldOnceAndRefusedEarly)
         aus << "0," << std::string(Laenge, '3') << "p3\n";
     }
     const std::string ergebnis = datei.string() + ".aus";
+    const long sockel = SpitzeSpeicher("echo 1/3 | " + ShellWort(QUOTIVA_CLI) + " > /dev/null");
     const std::pair<std::string, std::string> laeufe[] = {{"", "1/3\n"}, {" --json", "{\"ve"}, {" --laengen", "1/3\t"}};
     for (const auto& [option, anfang] : laeufe) {
         SCOPED_TRACE(option);
         const long spitze = SpitzeSpeicher(ShellWort(QUOTIVA_CLI) + option + " < " + ShellWort(datei.string()) + " > " +
                                            ShellWort(ergebnis));
-        EXPECT_LT(spitze, Laenge * 3 / 2);
+        EXPECT_LT(spitze, std::max(sockel, Laenge) + Laenge / 2);  // held twice, it would be 2 * Laenge
         EXPECT_EQ(Lies(ergebnis).substr(0, 4), anfang);
     }
     // JSON carries the input's beginning and says it is cut.
@@ -261,13 +266,13 @@ TEST(Skript, ALongLineIsHeldOnceAndRefusedEarly)
     const std::string falsch = "{ printf x; head -c 50000000 /dev/zero | tr '\\0' 7; printf '\\n1/7\\n'; } | " +
                                ShellWort(QUOTIVA_CLI) + " > " + ShellWort(ergebnis) + " 2> " +
                                ShellWort(ergebnis + ".fehler");
-    EXPECT_LT(SpitzeSpeicher(falsch), 16L << 20);
+    EXPECT_LT(SpitzeSpeicher(falsch), sockel + (8L << 20));
     EXPECT_EQ(Lies(ergebnis), "0,p142857\n");
     EXPECT_EQ(Lies(ergebnis + ".fehler"), "quotiva-cli: Zeile 1: keine Dezimalzahl: unerwartetes Zeichen an Position 1\n");
     // With a "/" it is a fraction, whose reader names its own first wrong character.
     const std::string bruch = "{ printf 1/#; head -c 50000000 /dev/zero | tr '\\0' 7; echo; } | " +
                               ShellWort(QUOTIVA_CLI) + " 2> " + ShellWort(ergebnis + ".fehler");
-    EXPECT_LT(SpitzeSpeicher(bruch), 16L << 20);
+    EXPECT_LT(SpitzeSpeicher(bruch), sockel + (8L << 20));
     EXPECT_EQ(Lies(ergebnis + ".fehler"), "quotiva-cli: Zeile 1: kein Bruch: unerwartetes Zeichen an Position 3\n");
     std::filesystem::remove(ergebnis);
     std::filesystem::remove(ergebnis + ".fehler");
