@@ -199,6 +199,48 @@ TEST(Skript, OneJsonShape)
     EXPECT_EQ(zeilen, optionen.size() * 12);
 }
 
+// Each shell completes every option --help names; bash is tried.
+TEST(Skript, ShellsCompleteEveryOption)
+{
+    const std::string hilfe = Starte({"--help"}).aus;
+    std::vector<std::string> optionen;
+    for (std::size_t von = 0; (von = hilfe.find("  --", von)) != std::string::npos;) {
+        von += 2;
+        const std::size_t bis = hilfe.find_first_of(" =\n", von);
+        optionen.push_back(hilfe.substr(von, bis - von));
+    }
+    optionen.emplace_back("--help");  // after "-h, "
+    ASSERT_GE(optionen.size(), 16u);
+    const std::string ordner = std::string(QUOTIVA_QUELLEN) + "/packaging/vervollstaendigung/";
+    for (const char* datei : {"quotiva-cli.bash", "_quotiva-cli", "quotiva-cli.fish"}) {
+        const std::string text = Lies(ordner + datei);
+        for (const std::string& option : optionen) {
+            const bool fish = std::string(datei).find("fish") != std::string::npos;
+            EXPECT_NE(text.find(fish ? "-l " + option.substr(2) + " " : option), std::string::npos) << datei << " " << option;
+        }
+    }
+    // What bash offers for the last of `woerter`.
+    const auto ergaenze = [&](const std::string& woerter) {
+        const std::string befehl = "bash -c 'source \"$1\"; COMP_WORDS=(" + woerter +
+                                   "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quotiva_cli; echo \"${COMPREPLY[*]}\"' sh " +
+                                   ShellWort(ordner + "quotiva-cli.bash");
+        std::string aus;
+        if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
+            char puffer[4096];
+            for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
+                aus.append(puffer, n);
+            }
+            ::pclose(rohr);
+        }
+        return aus;
+    };
+    EXPECT_EQ(ergaenze("quotiva-cli --nur"), "--nur-laengen\n");
+    EXPECT_EQ(ergaenze("quotiva-cli --json --schreibweise \"\""), "p klammern ueberstrich latex\n");
+    EXPECT_EQ(ergaenze("quotiva-cli --schreibweise = ue"), "ueberstrich\n");
+    EXPECT_EQ(ergaenze("quotiva-cli --basis 3"), "3 30 31 32 33 34 35 36\n");
+    EXPECT_EQ(ergaenze("quotiva-cli 1/7"), "\n");
+}
+
 // The peak resident memory of one shell command, in bytes, measured in a
 // child process of its own so that no earlier command counts. The shell
 // it starts takes over the pages of this test program at first, so only

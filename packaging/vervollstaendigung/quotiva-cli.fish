@@ -1,0 +1,17 @@
+# fish completion for quotiva-cli: its options and their values.
+complete -c quotiva-cli -f
+complete -c quotiva-cli -l laengen -d 'Vorperioden-, Perioden- und Stringlänge dazu'
+complete -c quotiva-cli -l nur-laengen -d 'nur die drei Längen, ohne die Ziffern'
+complete -c quotiva-cli -l approx -d 'die auf 50 Stellen abgeschnittene Approximation dazu'
+complete -c quotiva-cli -l gemischt -d 'gelesene Brüche gemischt schreiben'
+complete -c quotiva-cli -l gerundet -d 'Dezimalzahlen ohne Periode als gerundet lesen'
+complete -c quotiva-cli -l abgeschnitten -d 'Dezimalzahlen ohne Periode als abgeschnitten lesen'
+complete -c quotiva-cli -l json -d 'je Eingabe ein JSON-Objekt'
+complete -c quotiva-cli -l schreibweise -x -a 'p klammern ueberstrich latex' -d 'die Form der Darstellung'
+complete -c quotiva-cli -l punkt -d 'Dezimalpunkt statt Komma'
+complete -c quotiva-cli -l basis -x -a '(seq 2 36)' -d 'Basis von 2 bis 36'
+complete -c quotiva-cli -l ziffer -x -d 'die Ziffer an der Stelle N oder die Ziffern der Stellen A-B'
+complete -c quotiva-cli -l erklaerung -d 'warum die Periode so lang ist'
+complete -c quotiva-cli -l rechenweg -d 'der Rechenweg wie in der Schule'
+complete -c quotiva-cli -s h -l help -d 'die Hilfe'
+complete -c quotiva-cli -l version -d 'die Version'
