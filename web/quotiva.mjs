@@ -13,7 +13,7 @@ const kodierer = new TextEncoder();
 // Replaces what is not UTF-8 instead of throwing; the core writes only UTF-8.
 const dekodierer = new TextDecoder();
 
-const FORMEN = { p: '0', klammern: '1', ueberstrich: '2', latex: '3' };
+const FORMEN = { p: 0, klammern: 1, ueberstrich: 2, latex: 3 };
 const LESARTEN = { gerundet: 0, abgeschnitten: 1 };
 
 // The calls into the module: texts written one after another into its
@@ -21,70 +21,128 @@ const LESARTEN = { gerundet: 0, abgeschnitten: 1 };
 class Kern {
     constructor(modul) {
         this.modul = modul;
+        this.u8 = modul.HEAPU8;
+        this.u32 = modul.HEAPU32;
         this.ort = modul._qv_ausgabe() >>> 2;
     }
 
-    // Calls `funktion` with the byte lengths of `texte` and further `zahlen`;
-    // returns the answer's text or throws the core's message.
-    rufe(funktion, texte, ...zahlen) {
-        const teile = texte.map(alsBytes);
-        let gesamt = 0;
-        for (const t of teile) {
-            gesamt += t.length;
+    // The views anew after the memory has grown (which detaches the old).
+    bytes() {
+        if (this.u8.byteLength === 0) {
+            this.u8 = this.modul.HEAPU8;
+            this.u32 = this.modul.HEAPU32;
         }
-        const zeiger = this.modul._qv_eingabe(gesamt);
-        if (zeiger === 0 && gesamt > 0) {
+        return this.u8;
+    }
+
+    // Room for texts of `zeichen` UTF-16 units: at most three bytes each.
+    puffer(zeichen) {
+        const zeiger = this.modul._qv_eingabe(3 * zeichen);
+        if (zeiger === 0 && zeichen > 0) {
             throw new Error('Nicht genug Speicher für diese Eingabe');
         }
-        // Read only now: making room may have grown the memory.
-        const speicher = this.modul.HEAPU8;
-        let p = zeiger;
-        for (const t of teile) {
-            if (typeof t === 'string') {
-                for (let i = 0; i < t.length; ++i) {
-                    speicher[p++] = t.charCodeAt(i);
-                }
-            } else {
-                speicher.set(t, p);
-                p += t.length;
-            }
-        }
-        const status = funktion(...teile.map((t) => t.length), ...zahlen);
-        const text = this.antwort();
+        return zeiger;
+    }
+
+    // The calls, with one to four texts written one after another into the
+    // module's buffer and their byte lengths passed first. Written out for
+    // each count: the calls are many and short, and arrays and spread
+    // arguments would cost more than the core's own work.
+    rufe1(funktion, a, x, y) {
+        a = alsText(a);
+        const p = this.puffer(a.length);
+        const la = schreibe(a, this.bytes(), p);
+        return this.ende(funktion(la, x, y));
+    }
+
+    rufe2(funktion, a, b, x, y) {
+        a = alsText(a);
+        b = alsText(b);
+        const p = this.puffer(a.length + b.length);
+        const speicher = this.bytes();
+        const la = schreibe(a, speicher, p);
+        const lb = schreibe(b, speicher, p + la);
+        return this.ende(funktion(la, lb, x, y));
+    }
+
+    rufe3(funktion, a, b, c) {
+        a = alsText(a);
+        b = alsText(b);
+        c = alsText(c);
+        const p = this.puffer(a.length + b.length + c.length);
+        const speicher = this.bytes();
+        const la = schreibe(a, speicher, p);
+        const lb = schreibe(b, speicher, p + la);
+        const lc = schreibe(c, speicher, p + la + lb);
+        return this.ende(funktion(la, lb, lc));
+    }
+
+    rufe4(funktion, a, b, c, d) {
+        a = alsText(a);
+        b = alsText(b);
+        c = alsText(c);
+        d = alsText(d);
+        const p = this.puffer(a.length + b.length + c.length + d.length);
+        const speicher = this.bytes();
+        const la = schreibe(a, speicher, p);
+        const lb = schreibe(b, speicher, p + la);
+        const lc = schreibe(c, speicher, p + la + lb);
+        const ld = schreibe(d, speicher, p + la + lb + lc);
+        return this.ende(funktion(la, lb, lc, ld));
+    }
+
+    // The answer's text, or the core's message thrown.
+    ende(status) {
+        const speicher = this.bytes();
+        const zeiger = this.u32[this.ort];
+        const text = ausUtf8(speicher, zeiger, zeiger + this.u32[this.ort + 1]);
         if (status !== 0) {
-            // The core's message; a syntax error also says where, in bytes of UTF-8.
-            const [meldung, position] = text.split('\n');
-            const fehler = new Error(meldung);
-            if (position !== undefined) {
-                fehler.position = Number(position);
+            // A syntax error also says where, in bytes of UTF-8.
+            const zeile = text.indexOf('\n');
+            const fehler = new Error(zeile < 0 ? text : text.slice(0, zeile));
+            if (zeile >= 0) {
+                fehler.position = Number(text.slice(zeile + 1));
             }
             throw fehler;
         }
         return text;
     }
-
-    antwort() {
-        const ort = this.modul.HEAPU32;
-        const zeiger = ort[this.ort];
-        const laenge = ort[this.ort + 1];
-        return dekodierer.decode(this.modul.HEAPU8.subarray(zeiger, zeiger + laenge));
-    }
 }
 
-// A short ASCII text stays a string and is copied code by code; anything
-// else is encoded as UTF-8 (lone surrogates become U+FFFD).
-function alsBytes(wert) {
-    const text = String(wert);
-    if (text.length <= 64) {
-        let ascii = true;
-        for (let i = 0; i < text.length && ascii; ++i) {
-            ascii = text.charCodeAt(i) < 0x80;
+function alsText(wert) {
+    return typeof wert === 'string' ? wert : String(wert);
+}
+
+// Writes `text` as UTF-8 at `p` and returns its length in bytes: ASCII code
+// by code, the rest by the encoder (lone surrogates become U+FFFD).
+function schreibe(text, speicher, p) {
+    const n = text.length;
+    let i = 0;
+    for (; i < n; ++i) {
+        const c = text.charCodeAt(i);
+        if (c >= 0x80) {
+            return i + kodierer.encodeInto(text.slice(i), speicher.subarray(p + i)).written;
         }
-        if (ascii) {
-            return text;
-        }
+        speicher[p + i] = c;
     }
-    return kodierer.encode(text);
+    return n;
+}
+
+// A TextDecoder costs a microsecond or more before its first byte: short
+// answers are read code by code.
+function ausUtf8(speicher, anfang, ende) {
+    if (ende - anfang <= 32) {
+        let text = '';
+        for (let i = anfang; i < ende; ++i) {
+            const c = speicher[i];
+            if (c >= 0x80) {
+                return text + dekodierer.decode(speicher.subarray(i, ende));
+            }
+            text += String.fromCharCode(c);
+        }
+        return text;
+    }
+    return dekodierer.decode(speicher.subarray(anfang, ende));
 }
 
 function zeilen(text) {
@@ -114,38 +172,37 @@ function dezimalzeichen(zeichen) {
 
 function methoden(kern) {
     const m = kern.modul;
-    const r = (funktion, texte, ...zahlen) => kern.rufe(funktion, texte, ...zahlen);
     return {
         bruchZuDezi(zaehler, nenner) {
-            const [z, n, vorperiode, periode, notation, naeherung] = r(m._qv_bruch_zu_dezi, [zaehler, nenner]).split('\n');
+            const [z, n, vorperiode, periode, notation, naeherung] = kern.rufe2(m._qv_bruch_zu_dezi, zaehler, nenner).split('\n');
             return { zaehler: z, nenner: n, notation: notation || null, vorperiode, periode, naeherung };
         },
         dezimalZuBruch(text) {
-            return bruch(r(m._qv_dezimal_zu_bruch, [text]));
+            return bruch(kern.rufe1(m._qv_dezimal_zu_bruch, text));
         },
         einfachsterBruch(text, lesart) {
-            return bruch(r(m._qv_einfachster_bruch, [text], auswahl(LESARTEN, lesart, 'Lesart')));
+            return bruch(kern.rufe1(m._qv_einfachster_bruch, text, auswahl(LESARTEN, lesart, 'Lesart')));
         },
         inSchreibweise(zaehler, nenner, form, zeichen = ',') {
-            return r(m._qv_in_schreibweise, [zaehler, nenner], Number(auswahl(FORMEN, form, 'Schreibweise')),
+            return kern.rufe2(m._qv_in_schreibweise, zaehler, nenner, auswahl(FORMEN, form, 'Schreibweise'),
                 dezimalzeichen(zeichen));
         },
         inBasis(zaehler, nenner, basis) {
-            return r(m._qv_in_basis, [zaehler, nenner, basis]);
+            return kern.rufe3(m._qv_in_basis, zaehler, nenner, basis);
         },
         ausBasis(text, basis) {
-            return bruch(r(m._qv_aus_basis, [text, basis]));
+            return bruch(kern.rufe2(m._qv_aus_basis, text, basis));
         },
         laengenInBasis(zaehler, nenner, basis) {
-            const [vorperiode, periode] = r(m._qv_laengen_in_basis, [zaehler, nenner, basis]).split('\n');
+            const [vorperiode, periode] = kern.rufe3(m._qv_laengen_in_basis, zaehler, nenner, basis).split('\n');
             return { vorperiode, periode };
         },
         zifferAn(zaehler, nenner, stelle, basis = 10) {
-            return Number(r(m._qv_ziffer_an, [zaehler, nenner, stelle, basis]));
+            return Number(kern.rufe4(m._qv_ziffer_an, zaehler, nenner, stelle, basis));
         },
         schriftlicheDivision(zaehler, nenner, maxSchritte) {
             const [ganzzahl, anfangsrest, vollstaendig, periodeAb, ...schritte] =
-                zeilen(r(m._qv_schriftliche_division, [zaehler, nenner, maxSchritte]));
+                zeilen(kern.rufe3(m._qv_schriftliche_division, zaehler, nenner, maxSchritte));
             return {
                 ganzzahl,
                 anfangsrest,
@@ -158,13 +215,13 @@ function methoden(kern) {
             };
         },
         divisionsBild(zaehler, nenner, maxSchritte) {
-            return zeilen(r(m._qv_divisions_bild, [zaehler, nenner, maxSchritte]));
+            return zeilen(kern.rufe3(m._qv_divisions_bild, zaehler, nenner, maxSchritte));
         },
         gleichungsmethode(text) {
-            return zeilen(r(m._qv_gleichungsmethode, [text]));
+            return zeilen(kern.rufe1(m._qv_gleichungsmethode, text));
         },
         erklaerung(zaehler, nenner) {
-            return zeilen(r(m._qv_erklaerung, [zaehler, nenner]));
+            return zeilen(kern.rufe2(m._qv_erklaerung, zaehler, nenner));
         },
         // The whole expansion in the program's own form, handed to
         // stueck(text) in pieces; fortschritt(geschrieben, gesamt) returning
@@ -175,7 +232,7 @@ function methoden(kern) {
             m.qvStueck = (zeiger, laenge) => {
                 if (fehler === null) {
                     try {
-                        stueck(dekodierer.decode(m.HEAPU8.subarray(zeiger, zeiger + laenge)));
+                        stueck(ausUtf8(kern.bytes(), zeiger, zeiger + laenge));
                     } catch (e) {
                         fehler = { e };
                     }
@@ -192,7 +249,7 @@ function methoden(kern) {
                 return fehler === null;
             };
             try {
-                const ganz = r(m._qv_schreibe_entwicklung, [zaehler, nenner]) === '1';
+                const ganz = kern.rufe2(m._qv_schreibe_entwicklung, zaehler, nenner) === '1';
                 if (fehler !== null) {
                     throw fehler.e;
                 }
@@ -211,17 +268,17 @@ function seitenhilfen(kern) {
     return {
         // {art: "bruch"|"dezimal", zaehler, nenner, notation (decimals only)}
         liesEingabe(text) {
-            const [art, zaehler, nenner, notation] = kern.rufe(m._qv_lies_eingabe, [text]).split('\n');
+            const [art, zaehler, nenner, notation] = kern.rufe1(m._qv_lies_eingabe, text).split('\n');
             return { art, zaehler, nenner, notation: notation ?? null };
         },
         notationsLaenge(zaehler, nenner) {
-            return kern.rufe(m._qv_notations_laenge, [zaehler, nenner]);
+            return kern.rufe2(m._qv_notations_laenge, zaehler, nenner);
         },
         erklaereSuche(text, lesart) {
-            return kern.rufe(m._qv_erklaere_suche, [text], auswahl(LESARTEN, lesart, 'Lesart'));
+            return kern.rufe1(m._qv_erklaere_suche, text, auswahl(LESARTEN, lesart, 'Lesart'));
         },
         suchintervall(text, lesart) {
-            const [, , von, bis] = kern.rufe(m._qv_einfachster_bruch, [text], auswahl(LESARTEN, lesart, 'Lesart')).split('\n');
+            const [, , von, bis] = kern.rufe1(m._qv_einfachster_bruch, text, auswahl(LESARTEN, lesart, 'Lesart')).split('\n');
             return von === '' ? null : { von, bis };
         },
     };

@@ -61,6 +61,35 @@ using TRechner = TMontgomery;
 using TRechner = TEinfach;
 #endif
 
+// Arithmetic modulo m < 2^32 in 64 bits, with the interface of TMontgomery.
+class TKlein {
+public:
+    explicit TKlein(std::uint64_t m) : m_(m) {}
+    std::uint64_t Modul() const { return m_; }
+    std::uint64_t Hinein(std::uint64_t a) const { return a % m_; }
+    std::uint64_t Heraus(std::uint64_t a) const { return a; }
+    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return a * b % m_; }  // below 2^64
+
+private:
+    std::uint64_t m_;
+};
+
+// Calls `rechnung` with the calculator for the odd modulus m. In
+// WebAssembly a 128-bit product or remainder is a library call of many
+// instructions, while a 64-bit remainder is one: there a modulus below 2^32
+// is served by one multiplication and one remainder instead of Montgomery's
+// 128-bit products, which also saves its two 128-bit remainders to set up.
+template <class F>
+decltype(auto) MitRechner(std::uint64_t m, F&& rechnung)
+{
+#if defined(__wasm__)
+    if (m <= UINT32_MAX) {
+        return rechnung(TKlein(m));
+    }
+#endif
+    return rechnung(TRechner(m));
+}
+
 // b^e in the form of `r`, for b already in that form.
 template <class Rechner>
 std::uint64_t Potenz(const Rechner& r, std::uint64_t b, std::uint64_t e)
@@ -81,8 +110,7 @@ std::uint64_t Potenz(const Rechner& r, std::uint64_t b, std::uint64_t e)
 std::uint64_t PowMod(std::uint64_t b, std::uint64_t e, std::uint64_t m)
 {
     if (m % 2 == 1) {
-        const TRechner r(m);
-        return r.Heraus(Potenz(r, r.Hinein(b % m), e));
+        return MitRechner(m, [&](const auto& r) { return r.Heraus(Potenz(r, r.Hinein(b % m), e)); });
     }
     std::uint64_t ergebnis = 1 % m;
     b %= m;
@@ -123,28 +151,29 @@ bool IstPrim(std::uint64_t n)
         ++s;
     }
     // n is odd here; 1 and n - 1 are compared in the calculator's form.
-    const TRechner r(n);
-    const std::uint64_t eins = r.Hinein(1);
-    const std::uint64_t minusEins = r.Hinein(n - 1);
-    for (const std::uint64_t basis : basen) {
-        const std::uint64_t a = basis % n;
-        if (a == 0) {
-            continue;  // a multiple of n says nothing about n
+    return MitRechner(n, [&](const auto& r) {
+        const std::uint64_t eins = r.Hinein(1);
+        const std::uint64_t minusEins = r.Hinein(n - 1);
+        for (const std::uint64_t basis : basen) {
+            const std::uint64_t a = basis % n;
+            if (a == 0) {
+                continue;  // a multiple of n says nothing about n
+            }
+            std::uint64_t x = Potenz(r, r.Hinein(a), d);
+            if (x == eins || x == minusEins) {
+                continue;
+            }
+            bool zeuge = true;
+            for (int i = 1; i < s && zeuge; ++i) {
+                x = r.Mal(x, x);
+                zeuge = x != minusEins;
+            }
+            if (zeuge) {
+                return false;
+            }
         }
-        std::uint64_t x = Potenz(r, r.Hinein(a), d);
-        if (x == eins || x == minusEins) {
-            continue;
-        }
-        bool zeuge = true;
-        for (int i = 1; i < s && zeuge; ++i) {
-            x = r.Mal(x, x);
-            zeuge = x != minusEins;
-        }
-        if (zeuge) {
-            return false;
-        }
-    }
-    return true;
+        return true;
+    });
 }
 
 namespace {
@@ -153,9 +182,9 @@ namespace {
 // x -> x^2 + c runs in the calculator's form: that is another pseudo-random
 // map, and its differences differ from the plain ones by a unit, so the
 // common divisors with n are the same.
-std::uint64_t RhoFaktor(std::uint64_t n)
+template <class Rechner>
+std::uint64_t RhoFaktor(const Rechner& rechner, std::uint64_t n)
 {
-    const TRechner rechner(n);
     for (std::uint64_t c = 1;; ++c) {
         const auto f = [&](std::uint64_t x) {
             const std::uint64_t quadrat = rechner.Mal(x, x);
@@ -192,6 +221,11 @@ std::uint64_t RhoFaktor(std::uint64_t n)
             return g;
         }
     }
+}
+
+std::uint64_t RhoFaktor(std::uint64_t n)
+{
+    return MitRechner(n, [n](const auto& rechner) { return RhoFaktor(rechner, n); });
 }
 
 // floor(sqrt(n)), exact for every 64-bit n.
@@ -314,16 +348,18 @@ std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
     // The order divides lambda(m): divide out each prime of lambda while 10
     // to the reduced power stays 1.
     const std::uint64_t lambda = Carmichael(faktorenVonM);
-    const TRechner r(m);  // m is coprime to 10, so odd
-    const std::uint64_t zehn = r.Hinein(10 % m);
-    const std::uint64_t eins = r.Hinein(1);
-    std::uint64_t ordnung = lambda;
-    for (const auto& [q, e] : Faktorisiere(lambda)) {
-        for (int i = 0; i < e && Potenz(r, zehn, ordnung / q) == eins; ++i) {
-            ordnung /= q;
+    // m is coprime to 10, so odd.
+    return MitRechner(m, [&](const auto& r) {
+        const std::uint64_t zehn = r.Hinein(10 % m);
+        const std::uint64_t eins = r.Hinein(1);
+        std::uint64_t ordnung = lambda;
+        for (const auto& [q, e] : Faktorisiere(lambda)) {
+            for (int i = 0; i < e && Potenz(r, zehn, ordnung / q) == eins; ++i) {
+                ordnung /= q;
+            }
         }
-    }
-    return ordnung;
+        return ordnung;
+    });
 }
 
 std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM)

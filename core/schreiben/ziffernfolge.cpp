@@ -14,6 +14,14 @@
 #define QUOTIVA_ZIFFERN_128 1
 #endif
 
+// In WebAssembly a 128-bit product is a library call, a 64-bit division one
+// instruction: there a denominator below 2^32 gets eight digits from one
+// 64-bit division (rest * 10^8 < 2^59) instead of the reciprocal's
+// 128-bit products.
+#if defined(QUOTIVA_ZIFFERN_128) && defined(__wasm__)
+#define QUOTIVA_ZIFFERN_KLEIN 1
+#endif
+
 namespace quotiva {
 namespace {
 
@@ -63,6 +71,12 @@ inline void Sechzehn(std::uint64_t w, char* ziel)
 
 TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(rest), nenner_(nenner)
 {
+#ifdef QUOTIVA_ZIFFERN_KLEIN
+    klein_ = nenner <= UINT32_MAX;
+    if (klein_) {
+        return;
+    }
+#endif
 #ifdef QUOTIVA_ZIFFERN_128
     verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
     rest_ <<= verschiebung_;
@@ -84,6 +98,13 @@ std::string TZiffernfolge::Anfang(TBruch gekuerzt)
 
 char TZiffernfolge::EineZiffer()
 {
+#ifdef QUOTIVA_ZIFFERN_KLEIN
+    if (klein_) {
+        const std::uint64_t produkt = rest_ * 10;
+        rest_ = produkt % nenner_;
+        return static_cast<char>('0' + produkt / nenner_);
+    }
+#endif
 #ifdef QUOTIVA_ZIFFERN_128
     const U128 produkt = static_cast<U128>(rest_) * 10;
     return static_cast<char>('0' + Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
@@ -120,6 +141,20 @@ std::uint64_t TZiffernfolge::Block()
 
 void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
 {
+#ifdef QUOTIVA_ZIFFERN_KLEIN
+    if (klein_) {
+        for (; anzahl >= 8; anzahl -= 8, ziel += 8) {
+            const std::uint64_t produkt = rest_ * 100000000;
+            rest_ = produkt % nenner_;
+            const std::uint64_t acht = AchtZiffern(static_cast<std::uint32_t>(produkt / nenner_));
+            std::memcpy(ziel, &acht, 8);  // WebAssembly is little-endian
+        }
+        for (; anzahl > 0; --anzahl) {
+            *ziel++ = EineZiffer();
+        }
+        return;
+    }
+#endif
 #ifdef QUOTIVA_ZIFFERN_128
     for (; anzahl >= BlockZiffern; anzahl -= BlockZiffern, ziel += BlockZiffern) {
         Sechzehn(Block(), ziel);

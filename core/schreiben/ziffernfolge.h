@@ -49,6 +49,7 @@ private:
     std::uint64_t nenner_;
     unsigned verschiebung_ = 0;
     std::uint64_t kehrwert_ = 0;  // reciprocal of the shifted nenner
+    bool klein_ = false;          // nenner below 2^32, in WebAssembly: plain 64-bit division
 };
 
 }  // namespace quotiva
