@@ -2,6 +2,7 @@
 // All computing happens in workers (rechner.mjs): the page only shows.
 
 import { Abgebrochen, Rechner } from './auftraege.mjs';
+import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -12,8 +13,14 @@ const GANZ_ZEIGEN = 4000;
 const ANFANG_ZEIGEN = 2000;
 const ENDE_ZEIGEN = 200;
 
-const rechner = new Rechner();
-// Downloads run in a worker of their own, so the page keeps answering.
+// The worker for everything that may take long, started once the first
+// result is shown (or when first needed); downloads run in a second one,
+// so the page keeps answering.
+let rechnerWorker = null;
+const rechner = () => {
+    rechnerWorker ??= new Rechner();
+    return rechnerWorker;
+};
 let lader = null;
 
 // The fraction of the result on display, as decimal strings.
@@ -210,16 +217,29 @@ function zeigeErgebnis(antwort) {
         : `Ergebnis: der Bruch ${bruch}, ${worte}.`);
 }
 
+// A short result is computed here at once; a long one in the worker.
+async function ergebnis(text) {
+    try {
+        return await fuehreAus('ergebnis', { text, nurKurz: true });
+    } catch (fehler) {
+        if (!(fehler instanceof ZuLang)) {
+            throw fehler;
+        }
+        return rechner().auftrag('ergebnis', { text });
+    }
+}
+
 async function berechne(text, { adresse = true } = {}) {
     const nummer = ++anfrageNummer;
     const wartet = setTimeout(() => zeige($('status'), true), 200);
     try {
-        const antwort = await rechner.auftrag('ergebnis', { text });
+        const antwort = await ergebnis(text);
         if (nummer !== anfrageNummer) {
             return;
         }
         loescheFehler();
         zeigeErgebnis(antwort);
+        setTimeout(rechner, 0);
         if (adresse && ausAdresse(location.hash) !== text) {
             history.pushState(null, '', alsAdresse(text));
         }
@@ -338,14 +358,14 @@ function verbinde() {
         const form = $('form').value;
         const zeichen = $('zeichen').value;
         kopiereMitMeldung($('basis-info'),
-            () => rechner.auftrag('kopie', { ...aktuell, form, zeichen }),
+            () => rechner().auftrag('kopie', { ...aktuell, form, zeichen }),
             () => $('form').selectedOptions[0].textContent.replace(/^.*\((.*)\)$/, 'Schreibweise $1:'));
     });
     $('basis-kopieren').addEventListener('click', () => {
         const basis = $('basis').value;
         let laengen = null;
         kopiereMitMeldung($('basis-info'), async () => {
-            const antwort = await rechner.auftrag('basis', { ...aktuell, basis });
+            const antwort = await rechner().auftrag('basis', { ...aktuell, basis });
             laengen = antwort.laengen;
             return antwort.text;
         }, () => `Basis ${basis} (Vorperiode ${ziffernZahl(laengen.vorperiode)}, Periode ${ziffernZahl(laengen.periode)} Ziffern):`);
@@ -367,7 +387,7 @@ function verbinde() {
         const stelle = $('stelle').value.trim().replace(/[.\s]/g, '');
         const basis = $('ziffer-basis').value;
         try {
-            const ziffer = await rechner.auftrag('ziffer', { ...aktuell, stelle, basis });
+            const ziffer = await rechner().auftrag('ziffer', { ...aktuell, stelle, basis });
             $('ziffer').textContent = `Die Ziffer an Stelle ${ziffernZahl(stelle)} nach dem Komma (Basis ${basis}) ist ${ZIFFERZEICHEN[ziffer]}.`;
         } catch (fehler) {
             if (!(fehler instanceof Abgebrochen)) {

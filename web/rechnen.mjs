@@ -1,0 +1,113 @@
+// What the page asks of the core, task by task. The worker (rechner.mjs)
+// runs every task; the page runs a short result itself, which saves the
+// worker's start before the first answer.
+
+import { ladeQuotiva, ladeSeitenhilfen } from './quotiva.mjs';
+
+let geladen = null;
+
+// The digits of a result that the page computes itself; a longer
+// expansion, or a longer input, goes to the worker.
+const KURZ = 100000;
+
+// Raised by a task asked to stay short that would not.
+export class ZuLang extends Error {
+    constructor() {
+        super('zu lang für die Seite selbst');
+    }
+}
+
+// Steps of the written division the page shows; a longer one is cut with a
+// note, as in the window.
+const RECHENWEG_SCHRITTE = '60';
+
+// The error's message as the result of a part that may fail on its own.
+function oderMeldung(rechnung) {
+    try {
+        return { wert: rechnung() };
+    } catch (fehler) {
+        return { meldung: fehler.message };
+    }
+}
+
+const AUFTRAEGE = {
+    // Everything the page shows for the field's text.
+    ergebnis(q, h, { text, nurKurz = false }) {
+        if (nurKurz && text.length > KURZ) {
+            throw new ZuLang();
+        }
+        const eingabe = h.liesEingabe(text);
+        const { zaehler, nenner } = eingabe;
+        if (nurKurz) {
+            const laengen = q.laengenInBasis(zaehler, nenner, 10);
+            if (Number(laengen.vorperiode) + Number(laengen.periode) > KURZ) {
+                throw new ZuLang();
+            }
+        }
+        const ergebnis = q.bruchZuDezi(zaehler, nenner);
+        const antwort = {
+            eingabe,
+            ...ergebnis,
+            laenge: h.notationsLaenge(zaehler, nenner),
+            erklaerung: oderMeldung(() => q.erklaerung(zaehler, nenner)),
+        };
+        if (eingabe.art === 'bruch') {
+            antwort.rechenweg = oderMeldung(() => q.divisionsBild(zaehler, nenner, RECHENWEG_SCHRITTE));
+        } else {
+            antwort.rechenweg = oderMeldung(() => q.gleichungsmethode(eingabe.notation));
+            // Digits without a period mark may be rounded or cut: which
+            // fraction could they stand for?
+            if (!eingabe.notation.includes('p')) {
+                antwort.suche = {};
+                for (const lesart of ['gerundet', 'abgeschnitten']) {
+                    antwort.suche[lesart] = oderMeldung(() => ({
+                        ...q.einfachsterBruch(eingabe.notation, lesart),
+                        erklaerung: h.erklaereSuche(eingabe.notation, lesart),
+                    }));
+                }
+            }
+        }
+        return antwort;
+    },
+
+    kopie(q, h, { zaehler, nenner, form, zeichen }) {
+        return q.inSchreibweise(zaehler, nenner, form, zeichen);
+    },
+
+    basis(q, h, { zaehler, nenner, basis }) {
+        return { laengen: q.laengenInBasis(zaehler, nenner, basis), text: q.inBasis(zaehler, nenner, basis) };
+    },
+
+    laengenInBasis(q, h, { zaehler, nenner, basis }) {
+        return q.laengenInBasis(zaehler, nenner, basis);
+    },
+
+    ziffer(q, h, { zaehler, nenner, stelle, basis }) {
+        return q.zifferAn(zaehler, nenner, stelle, basis);
+    },
+
+    // The whole expansion as a file's contents, its progress reported at
+    // most every tenth of a second.
+    async entwicklung(q, h, { zaehler, nenner }, melde) {
+        const teile = [];
+        let zuletzt = 0;
+        await q.schreibeEntwicklung(zaehler, nenner, (stueck) => teile.push(stueck), (geschrieben, gesamt) => {
+            const jetzt = performance.now();
+            if (jetzt - zuletzt >= 100 || geschrieben === gesamt) {
+                zuletzt = jetzt;
+                melde({ geschrieben, gesamt });
+            }
+            return true;
+        });
+        teile.push('\n');
+        return new Blob(teile, { type: 'text/plain;charset=utf-8' });
+    },
+};
+
+// Runs the task `art` with `daten`; `melde` receives what a long task
+// reports on the way.
+export async function fuehreAus(art, daten, melde = () => {}) {
+    geladen ??= Promise.all([ladeQuotiva(), ladeSeitenhilfen()]);
+    const [q, h] = await geladen;
+    return AUFTRAEGE[art](q, h, daten, melde);
+}
