@@ -191,7 +191,9 @@ function zeigeErgebnis(antwort) {
     aktuell = { zaehler: antwort.zaehler, nenner: antwort.nenner, periode: antwort.periode };
     zeigeNotation(antwort);
     $('bruch').textContent = `${antwort.zaehler}/${antwort.nenner}`;
-    $('vorperiode').textContent = `${ziffernZahl(antwort.vorperiode)} ${antwort.vorperiode === '1' ? 'Ziffer' : 'Ziffern'}`;
+    $('vorperiode').textContent = antwort.vorperiode === '0'
+        ? 'keine'
+        : `${ziffernZahl(antwort.vorperiode)} ${antwort.vorperiode === '1' ? 'Ziffer' : 'Ziffern'}`;
     $('periode').textContent = antwort.periode === '0'
         ? 'keine'
         : `${ziffernZahl(antwort.periode)} ${antwort.periode === '1' ? 'Ziffer' : 'Ziffern'}`;
