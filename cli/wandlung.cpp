@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/lesen/notation.h"
 #include "core/quotiva.h"
 
 namespace quotiva::cli {
@@ -136,9 +137,11 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
             v.AlsBruch = std::move(e);
         }
     }
-    if (!v.AlsDezimal && (optionen.Basis != 10 || !KannSchreibweiseBeginnen(text))) {
-        TErgebnis e = AlsDezimal(text, optionen);
-        if (VorDemEnde(e, text)) {
+    if (!v.AlsDezimal) {
+        // In base 10 every reading begins with LiesNotation; only its verdict on the form counts here.
+        TErgebnis e = optionen.Basis == 10 ? Versuche(false, [&](TErgebnis&) { LiesNotation(text); })
+                                           : AlsDezimal(text, optionen);
+        if (VorDemEnde(e, text) && (optionen.Basis != 10 || !KannSchreibweiseBeginnen(text))) {
             v.AlsDezimal = std::move(e);
         }
     }

@@ -1,6 +1,7 @@
 #include "core/schreiben/schreibweise.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -322,9 +323,16 @@ bool KannSchreibweiseBeginnen(std::string_view anfang)
     // What AusSchreibweise takes besides single ASCII characters, whole or cut by the end of `anfang`.
     constexpr std::string_view Worte[] = {"\\overline", "\\bar", "\\(", "\\)", "\\[", "\\]", Ueberstrich, Makron,
                                           MinusZeichen};
-    constexpr std::string_view Einzeln = "0123456789,.-+p(){}$ \t\r\n";
+    // The single characters, as a table: this looks at every byte of a long text.
+    static constexpr auto Einzeln = [] {
+        std::array<bool, 256> tabelle{};
+        for (const char c : std::string_view("0123456789,.-+p(){}$ \t\r\n")) {
+            tabelle[static_cast<unsigned char>(c)] = true;
+        }
+        return tabelle;
+    }();
     for (std::size_t i = 0; i < anfang.size();) {
-        if (Einzeln.find(anfang[i]) != std::string_view::npos) {
+        if (Einzeln[static_cast<unsigned char>(anfang[i])]) {
             ++i;
             continue;
         }
