@@ -266,10 +266,15 @@ function methoden(kern) {
 function seitenhilfen(kern) {
     const m = kern.modul;
     return {
-        // {art: "bruch"|"dezimal", zaehler, nenner, notation (decimals only)}
+        // {art: "bruch"|"dezimal", zaehler, nenner (in lowest terms),
+        // geschrieben (a fraction as typed, where it fits), notation (a
+        // decimal in the program's own form)}
         liesEingabe(text) {
-            const [art, zaehler, nenner, notation] = kern.rufe1(m._qv_lies_eingabe, text).split('\n');
-            return { art, zaehler, nenner, notation: notation ?? null };
+            const [art, zaehler, nenner, a, b] = kern.rufe1(m._qv_lies_eingabe, text).split('\n');
+            if (art === 'bruch') {
+                return { art, zaehler, nenner, geschrieben: a ? { zaehler: a, nenner: b } : null, notation: null };
+            }
+            return { art, zaehler, nenner, geschrieben: null, notation: a };
         },
         notationsLaenge(zaehler, nenner) {
             return kern.rufe2(m._qv_notations_laenge, zaehler, nenner);

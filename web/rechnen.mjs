@@ -52,7 +52,9 @@ const AUFTRAEGE = {
             erklaerung: oderMeldung(() => q.erklaerung(zaehler, nenner)),
         };
         if (eingabe.art === 'bruch') {
-            antwort.rechenweg = oderMeldung(() => q.divisionsBild(zaehler, nenner, RECHENWEG_SCHRITTE));
+            // As typed: 2/6 divides 2 by 6.
+            const { zaehler: z, nenner: n } = eingabe.geschrieben ?? eingabe;
+            antwort.rechenweg = oderMeldung(() => q.divisionsBild(z, n, RECHENWEG_SCHRITTE));
         } else {
             antwort.rechenweg = oderMeldung(() => q.gleichungsmethode(eingabe.notation));
             // Digits without a period mark may be rounded or cut: which

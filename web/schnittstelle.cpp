@@ -417,7 +417,8 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaere_suche(std::int32_t lt, std::int32_t lesart)
 }
 
 // What the page's single field holds, read as the command line reads an
-// input: with a "/" a fraction ("bruch", reduced), otherwise a decimal in
+// input: with a "/" a fraction ("bruch", reduced, then the fraction as
+// written where it fits, for the written division), otherwise a decimal in
 // any notation, read exactly ("dezimal", then its program's own form).
 EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
 {
@@ -425,7 +426,9 @@ EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
         TArgumente a;
         const std::string_view text = a.Text(lt);
         if (text.find('/') != std::string_view::npos) {
-            return "bruch\n" + Text(BruchAusText(text));
+            const TBruchText b = LiesBruchText(text);
+            return "bruch\n" + Text(b.Wert) + "\n" +
+                   (b.WieGeschrieben ? Text(*b.WieGeschrieben) : std::string("\n"));
         }
         const std::optional<std::string> eigene = AusSchreibweise(text);
         const std::string_view notation = eigene ? std::string_view(*eigene) : text;

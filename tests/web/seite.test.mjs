@@ -96,6 +96,10 @@ test('typing and Enter in the focused field: result, address, focus kept; the pe
     assert.equal(await seite.evaluate(() => location.hash), '#22/7');
     assert.equal(await seite.evaluate(() => document.activeElement.id), 'eingabe');
     assert.match(await text('rechenweg'), /22 : 7 = /);
+    // The written division divides as typed; the fraction is reduced.
+    await rechne('2/6');
+    assert.equal(await text('bruch'), '1/3');
+    assert.match(await text('rechenweg'), /^ ?2 : 6 = 0,/);
 
     await rechne('0,1p6');
     assert.equal(await text('bruch'), '1/6');
@@ -103,10 +107,10 @@ test('typing and Enter in the focused field: result, address, focus kept; the pe
     assert.match(await text('notation'), /null Komma eins, Periode sechs/);
     assert.match(await text('rechenweg'), /^x = 0,16666…/);
 
-    // Back returns to the fraction before.
+    // Back returns to the input before.
     await seite.goBack();
-    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '22/7');
-    assert.equal(await seite.$eval('#eingabe', (e) => e.value), '22/7');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/3');
+    assert.equal(await seite.$eval('#eingabe', (e) => e.value), '2/6');
 
     // Rounded digits: the simplest fractions behind them, one taken over.
     await rechne('3,1416');
