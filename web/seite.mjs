@@ -1,5 +1,6 @@
 // The page: one field, Enter, and everything Quotiva knows about its value.
-// All computing happens in workers (rechner.mjs): the page only shows.
+// A short result is computed here (rechnen.mjs); long work runs in workers
+// (rechner.mjs), so the page never waits for it.
 
 import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
@@ -42,7 +43,10 @@ function ansagen(text) {
     });
 }
 
-// The address holds the input, so that a result can be sent as a link.
+// The address holds the input, so that a result can be sent as a link;
+// an input longer than this is left out of it.
+const ADRESSE_HOECHSTENS = 2000;
+
 function alsAdresse(text) {
     return '#' + encodeURI(text).replace(/#/g, '%23');
 }
@@ -243,7 +247,7 @@ async function berechne(text, { adresse = true } = {}) {
         zeigeErgebnis(antwort);
         setTimeout(rechner, 0);
         if (adresse && ausAdresse(location.hash) !== text) {
-            history.pushState(null, '', alsAdresse(text));
+            history.pushState(null, '', text.length <= ADRESSE_HOECHSTENS ? alsAdresse(text) : location.pathname);
         }
     } catch (fehler) {
         if (nummer !== anfrageNummer || fehler instanceof Abgebrochen) {
