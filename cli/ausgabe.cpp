@@ -1,5 +1,6 @@
 #include "cli/ausgabe.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/basen/basisziffern.h"
@@ -282,10 +283,10 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     j += ",\"suche\":" +
          oder(e.Suche.has_value(), [&] { return JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen())); });
     j += ",\"erklaerung\":" + oder(a && o.Erklaerung, [&] {
-             std::vector<std::string> zeilen;
-             for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
-                 zeilen.push_back(z.Titel + ": " + z.Text);
-             }
+             const std::vector<TErklaerungsZeile> erklaerung = Erklaerung(e, o);
+             std::vector<std::string> zeilen(erklaerung.size());
+             std::transform(erklaerung.begin(), erklaerung.end(), zeilen.begin(),
+                            [](const TErklaerungsZeile& z) { return z.Titel + ": " + z.Text; });
              return liste(zeilen);
          });
     j += ",\"rechenweg\":" + oder(a && e.Umgewandelt() && o.Rechenweg, [&] { return liste(Rechenweg(e)); });

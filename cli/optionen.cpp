@@ -127,10 +127,11 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
 {
     TOptionen o;
     bool nurEingaben = false;
-    const int basis = BasisVorab(argc, argv);
+    const int basisVorab = BasisVorab(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const bool option = !nurEingaben && a.size() >= 2 && a[0] == '-' && (a == "-h" || !IstEingabeAnfang(a[1], basis));
+        const bool option =
+            !nurEingaben && a.size() >= 2 && a[0] == '-' && (a == "-h" || !IstEingabeAnfang(a[1], basisVorab));
         if (!option) {
             o.Eingaben.emplace_back(a);
             continue;
