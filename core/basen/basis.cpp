@@ -172,11 +172,11 @@ std::string Anfang(TBruch b, int basis, const TBasisLaengen& l, std::uint64_t an
     TBasisZiffern ziffern(betrag % nenner, nenner, basis);
     const std::uint64_t vor = std::min(anzahl, l.Vorperiode);
     const std::size_t anfang = text.size() + 1;
-    text.resize(anfang + anzahl + (l.Periode > 0 && anzahl > vor ? 1 : 0));
+    text.resize(checked::groesse(anfang + anzahl + (l.Periode > 0 && anzahl > vor ? 1 : 0)));
     text[anfang - 1] = ',';
     ziffern.Schreibe(text.data() + anfang, vor);
     if (anzahl > vor) {
-        text[anfang + vor] = 'p';
+        text[anfang + static_cast<std::size_t>(vor)] = 'p';  // vor < anzahl, which fit above
         ziffern.Schreibe(text.data() + anfang + vor + 1, anzahl - vor);
     }
     return text;

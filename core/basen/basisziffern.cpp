@@ -18,7 +18,7 @@ constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
     std::array<std::uint64_t, 256> tabelle{};
     for (std::uint64_t wert = 0; wert < 256; ++wert) {
         for (unsigned k = 0; k < 8; ++k) {
-            tabelle[wert] |= static_cast<std::uint64_t>('0' + ((wert >> (7 - k)) & 1U)) << (8 * k);
+            tabelle[static_cast<std::size_t>(wert)] |= static_cast<std::uint64_t>('0' + ((wert >> (7 - k)) & 1U)) << (8 * k);
         }
     }
     return tabelle;

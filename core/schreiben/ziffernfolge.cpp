@@ -173,7 +173,7 @@ bool TZiffernfolge::Vergleiche(std::string_view ziffern)
 void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
 {
     const std::size_t ende = ziel.size();
-    ziel.resize(ende + anzahl);
+    ziel.resize(checked::groesse(ende + anzahl));
     Schreibe(ziel.data() + ende, anzahl);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 // Signed 64-bit arithmetic that raises instead of wrapping or invoking
 // undefined behaviour: EIntOverflow when the exact result does not fit,
@@ -64,6 +66,17 @@ constexpr bool mulOverflows(std::int64_t a, std::int64_t b, std::int64_t& r) noe
 }  // namespace portable
 
 [[noreturn]] void raiseOverflow();
+
+// n as a size in memory. Where sizes are narrower than 64 bits (32-bit
+// WebAssembly) a larger n cannot be held: std::bad_alloc, as for any
+// allocation that cannot be made, rather than a size cut to its low bits.
+inline std::size_t groesse(std::uint64_t n)
+{
+    if (n > std::numeric_limits<std::size_t>::max()) {
+        throw std::bad_alloc();
+    }
+    return static_cast<std::size_t>(n);
+}
 [[noreturn]] void raiseDivByZero();
 
 inline std::int64_t add(std::int64_t a, std::int64_t b)
