@@ -170,6 +170,24 @@ std::size_t Schritte(std::string_view text)
         Natuerlich(text, 0, MaxSchritte, "Schritte: eine ganze Zahl von 0 bis 1.000.000"));
 }
 
+// A notation in any of the forms, in the program's own where it is one of
+// them; otherwise the text as it stands, so that the exact reader names the
+// first character that does not belong.
+class TEigeneForm {
+public:
+    explicit TEigeneForm(std::string_view roh) : roh_(roh), eigene_(AusSchreibweise(roh)) {}
+    std::string_view Text() const { return eigene_ ? std::string_view(*eigene_) : roh_; }
+
+private:
+    std::string_view roh_;
+    std::optional<std::string> eigene_;
+};
+
+TLesart Lesart(std::int32_t lesart)
+{
+    return lesart == 0 ? TLesart::Gerundet : TLesart::Abgeschnitten;
+}
+
 std::string Text(TBruch b)
 {
     return IntZuText(b.Zaehler) + "\n" + IntZuText(b.Nenner);
@@ -283,9 +301,8 @@ EMSCRIPTEN_KEEPALIVE int qv_dezimal_zu_bruch(std::int32_t lt)
 {
     return Antworte([&] {
         TArgumente a;
-        const std::string_view text = a.Text(lt);
-        const std::optional<std::string> eigene = AusSchreibweise(text);
-        return Text(DeziZuBruchGenau(eigene ? std::string_view(*eigene) : text));
+        const TEigeneForm form(a.Text(lt));
+        return Text(DeziZuBruchGenau(form.Text()));
     });
 }
 
@@ -295,12 +312,9 @@ EMSCRIPTEN_KEEPALIVE int qv_einfachster_bruch(std::int32_t lt, std::int32_t lesa
 {
     return Antworte([&] {
         TArgumente a;
-        const std::string_view roh = a.Text(lt);
-        const std::optional<std::string> eigene = AusSchreibweise(roh);
-        const std::string_view text = eigene ? std::string_view(*eigene) : roh;
-        const TLesart l = lesart == 0 ? TLesart::Gerundet : TLesart::Abgeschnitten;
-        const TBruch b = EinfachsterBruch(text, l);
-        const std::optional<TSuchintervall> intervall = Suchintervall(text, l);
+        const TEigeneForm form(a.Text(lt));
+        const TBruch b = EinfachsterBruch(form.Text(), Lesart(lesart));
+        const std::optional<TSuchintervall> intervall = Suchintervall(form.Text(), Lesart(lesart));
         return Text(b) + "\n" + (intervall ? intervall->Von + "\n" + intervall->Bis : std::string("\n"));
     });
 }
@@ -384,9 +398,8 @@ EMSCRIPTEN_KEEPALIVE int qv_gleichungsmethode(std::int32_t lt)
 {
     return Antworte([&] {
         TArgumente a;
-        const std::string_view roh = a.Text(lt);
-        const std::optional<std::string> eigene = AusSchreibweise(roh);
-        return Zeilen(Gleichungsmethode(eigene ? std::string_view(*eigene) : roh));
+        const TEigeneForm form(a.Text(lt));
+        return Zeilen(Gleichungsmethode(form.Text()));
     });
 }
 
@@ -407,11 +420,9 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaere_suche(std::int32_t lt, std::int32_t lesart)
 {
     return Antworte([&] {
         TArgumente a;
-        const std::string_view roh = a.Text(lt);
-        const std::optional<std::string> eigene = AusSchreibweise(roh);
-        const std::string_view text = eigene ? std::string_view(*eigene) : roh;
-        const TLesart l = lesart == 0 ? TLesart::Gerundet : TLesart::Abgeschnitten;
-        const TErklaerungsZeile z = ErklaereSuche(text, l, EinfachsterBruch(text, l));
+        const TEigeneForm form(a.Text(lt));
+        const TErklaerungsZeile z =
+            ErklaereSuche(form.Text(), Lesart(lesart), EinfachsterBruch(form.Text(), Lesart(lesart)));
         return z.Titel + ": " + z.Text;
     });
 }
@@ -430,9 +441,8 @@ EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
             return "bruch\n" + Text(b.Wert) + "\n" +
                    (b.WieGeschrieben ? Text(*b.WieGeschrieben) : std::string("\n"));
         }
-        const std::optional<std::string> eigene = AusSchreibweise(text);
-        const std::string_view notation = eigene ? std::string_view(*eigene) : text;
-        return "dezimal\n" + Text(DeziZuBruchGenau(notation)) + "\n" + std::string(notation);
+        const TEigeneForm form(text);
+        return "dezimal\n" + Text(DeziZuBruchGenau(form.Text())) + "\n" + std::string(form.Text());
     });
 }
 

@@ -14,6 +14,7 @@ const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.leng
 
 const server = await starteServer(SEITE, {
     '/bench/': join(WURZEL, 'bench', 'web'),
+    '/tests/': join(WURZEL, 'tests', 'web'),
     '/node_modules/': join(WURZEL, 'node_modules'),
 });
 const browser = await starteBrowser();

@@ -4,17 +4,7 @@
 
 import Fraction from '/node_modules/fraction.js/dist/fraction.mjs';
 import { ladeQuotiva } from '/quotiva.mjs';
-
-function zufallsquelle(samen) {
-    let a = samen >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
+import { zufallsquelle } from '/tests/referenz.mjs';
 
 // Numerators and denominators of every size up to 2^62, either sign,
 // kept where the whole notation has at most 2000 digits.

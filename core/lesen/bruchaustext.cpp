@@ -6,6 +6,7 @@
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/textzuint64.h"
 #include "core/zahlen/u128.h"
 
 // The texts BruchAusText reads:
@@ -48,20 +49,6 @@ struct TZahl {
     bool Minus = false;
     unsigned Basis = 10;
 };
-
-int Ziffernwert(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 bool IstBlank(char c)
 {
@@ -122,7 +109,7 @@ public:
                                                        : Betrag63 - 1;
         const std::size_t anfang = i_;
         for (; !AmEnde(); ++i_) {
-            const int ziffer = Ziffernwert(Zeichen());
+            const int ziffer = HexZiffernwert(Zeichen());
             if (ziffer < 0) {
                 break;
             }

@@ -11,20 +11,6 @@ struct Umwandlung {
     std::int32_t fehlerPosition = 0;  // 0: no fault
 };
 
-int Ziffernwert(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 Umwandlung Wandle(std::string_view text)
 {
     const std::size_t n = text.size();
@@ -80,7 +66,7 @@ Umwandlung Wandle(std::string_view text)
 
     std::uint64_t betrag = 0;
     for (; p <= n; ++p) {
-        const int ziffer = Ziffernwert(at(p));
+        const int ziffer = HexZiffernwert(at(p));
         if (ziffer < 0 || static_cast<unsigned>(ziffer) >= basis) {
             return fehler(p);
         }
@@ -97,6 +83,20 @@ Umwandlung Wandle(std::string_view text)
 }
 
 }  // namespace
+
+int HexZiffernwert(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
 
 bool TextZuInt64(std::string_view text, std::int64_t& wert, std::int32_t& position)
 {
