@@ -76,6 +76,66 @@ TEST(Skript, ReadsWhatScriptsBring)
     }
 }
 
+// Fraction.js's own test suite, its cases that read a string and write it
+// back with the period in brackets (its quote notation and its refusal of
+// a leading blank, which the fields allow, are not compared): read, then
+// written in that form with a point, each text is what Fraction.js writes;
+// what it refuses, this refuses too.
+TEST(Skript, AgreesWithFractionJsOnItsStringCases)
+{
+    const std::pair<std::string, std::string> faelle[] = {
+        {".5", "0.5"},
+        {"-.5", "-0.5"},
+        {"123", "123"},
+        {"-123", "-123"},
+        {"123.4", "123.4"},
+        {"-123.4", "-123.4"},
+        {"123.", "123"},
+        {"-123.", "-123"},
+        {"123.4(56)", "123.4(56)"},
+        {"-123.4(56)", "-123.4(56)"},
+        {"123.(4)", "123.(4)"},
+        {"-123.(4)", "-123.(4)"},
+        {"123/456", "0.269(736842105263157894)"},
+        {"-123/456", "-0.269(736842105263157894)"},
+        {"19 123/456", "19.269(736842105263157894)"},
+        {"-19 123/456", "-19.269(736842105263157894)"},
+        {"+33.3(3)", "33.(3)"},
+        {"355/113",
+         "3.(1415929203539823008849557522123893805309734513274336283185840707964601769911504424778761061946902654867256637"
+         "168)"},
+        {"3 1/7", "3.(142857)"},
+        {"9/12", "0.75"},
+        {"0.09(33)", "0.09(3)"},
+        {"0.00002", "0.00002"},
+        {"-92332.1192", "-92332.1192"},
+        {"88.92933(12111)", "88.92933(12111)"},
+        {"-192322.823(123)", "-192322.8(231)"},
+        {"", ""},
+        {"foo", ""},
+        {" - ", ""},
+        {"0/0", ""},
+        {"9/0", ""},
+        {"123.(22)123", ""},
+        {"123.(((", ""},
+        {"123.((", ""},
+        {"123.()", ""},
+    };
+    for (const auto& [eingabe, erwartet] : faelle) {
+        SCOPED_TRACE(eingabe);
+        const Lauf gelesen = Starte({"--json", "--", eingabe});
+        const nlohmann::json j = nlohmann::json::parse(gelesen.aus);
+        if (erwartet.empty()) {
+            EXPECT_EQ(gelesen.status, 1);
+            EXPECT_TRUE(j["bruch"].is_null());
+            continue;
+        }
+        ASSERT_EQ(gelesen.status, 0) << gelesen.fehler;
+        const Lauf geschrieben = Starte({"--schreibweise", "klammern", "--punkt", "--", j["bruch"].get<std::string>()});
+        EXPECT_EQ(geschrieben.aus, erwartet + "\n");
+    }
+}
+
 TEST(Skript, MixedNumbersOut)
 {
     const Lauf l = Starte({"--gemischt", "3,p142857", "-3,p142857", "0,5", "7", "-9223372036854775808", "-0,5"});
