@@ -137,8 +137,12 @@ TEST(BruchGekuerzt, FailsOnlyWhereTheLowestTermsDoNotFit)
     std::mt19937_64 zufall(63);
     for (int i = 0; i < 100000; ++i) {
         const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
-        auto n = static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (i % 7 == 0 ? 6 : 1);
-        if (i % 5 == 0) {
+        std::uint64_t roh = zufall() >> (zufall() % 64);
+        if (i % 7 == 0) {
+            roh *= 6;  // more common divisors; unsigned, so it wraps as intended
+        }
+        auto n = static_cast<std::int64_t>(roh);
+        if (i % 5 == 0 && n != Min) {
             n = -n;
         }
         if (n == 0) {
