@@ -2,9 +2,8 @@
 // buffer: the caller writes its texts one after another into the buffer that
 // qv_eingabe hands out and passes their lengths; every function returns 0
 // with its answer, or 1 with the message of what failed, in the text that
-// qv_ausgabe describes. A call costs far less so than through a binding
-// that converts every argument and result object on its own (measured: the
-// comparison with fraction.js went from 3.3 to 4.9 times).
+// qv_ausgabe describes: no binding converts every argument and result
+// object on its own, and JavaScript reads the answer straight from memory.
 //
 // An answer of several parts has one line per part; an empty line stands
 // for a part that has no value (JavaScript's null). No text the core writes
