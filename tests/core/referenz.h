@@ -180,8 +180,8 @@ inline Zerlegt Zerlege(const std::string& text)
 {
     Zerlegt z;
     std::string rest = text;
-    if (!rest.empty() && rest[0] == '-') {
-        z.negativ = true;
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) {
+        z.negativ = rest[0] == '-';
         rest.erase(0, 1);
     }
     const std::size_t komma = rest.find(',');
