@@ -1,6 +1,8 @@
 #include "core/lesen/notation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/basen/basisziffern.h"
 #include "core/zahlen/fehlerfaelle.h"
@@ -8,19 +10,59 @@
 namespace quotiva {
 namespace {
 
+constexpr unsigned char KeinWert = 0xFF;
+
+// The digit values as a table: the exact readers look up every character of a long text.
+constexpr auto Werte = [] {
+    std::array<unsigned char, 256> werte{};
+    werte.fill(KeinWert);
+    for (unsigned i = 0; i < 10; ++i) {
+        werte['0' + i] = static_cast<unsigned char>(i);
+    }
+    for (unsigned i = 0; i < 26; ++i) {
+        werte['A' + i] = static_cast<unsigned char>(10 + i);
+        werte['a' + i] = 'a' + i == 'p' ? KeinWert : static_cast<unsigned char>(10 + i);
+    }
+    return werte;
+}();
+
+// How many of the first characters are "0" to "9", eight at a time: a pasted
+// text is mostly digits, and its length is what a reader's time goes by.
+std::size_t DezimalziffernAm(std::string_view text)
+{
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0U;
+    constexpr std::uint64_t Drei = 0x3030303030303030U;
+    constexpr std::uint64_t Sechs = 0x0606060606060606U;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, text.data() + i, 8);
+        // Each byte 0x30 to 0x3F, and adding 6 keeps it there only for 0x30 to 0x39; no byte carries into the next.
+        if ((acht & Hoch) != Drei || ((acht + Sechs) & Hoch) != Drei) {
+            break;
+        }
+    }
+    return i;
+}
+
 // The run of digits of the base that starts at `von`. A character that is
 // a digit of a larger base cannot end it: it is the error.
 std::string_view Ziffernlauf(std::string_view text, std::size_t von, int basis, TSyntaxFehler fehler)
 {
+    const auto grenze = static_cast<unsigned>(basis);
     std::size_t bis = von;
+    if (basis >= 10) {
+        bis += DezimalziffernAm(text.substr(von));
+    }
     for (; bis < text.size(); ++bis) {
-        const int wert = Ziffernwert(text[bis]);
-        if (wert < 0) {
+        const unsigned wert = Werte[static_cast<unsigned char>(text[bis])];
+        if (wert < grenze) {
+            continue;
+        }
+        if (wert == KeinWert) {
             break;
         }
-        if (wert >= basis) {
-            fehler(text, bis, basis);
-        }
+        fehler(text, bis, basis);
     }
     return text.substr(von, bis - von);
 }
@@ -34,16 +76,8 @@ void KeineDezimalzahlBei(std::string_view text, std::size_t stelle, int /*basis*
 
 int Ziffernwert(char c)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'z' && c != 'p') {
-        return c - 'a' + 10;
-    }
-    return -1;
+    const unsigned wert = Werte[static_cast<unsigned char>(c)];
+    return wert == KeinWert ? -1 : static_cast<int>(wert);
 }
 
 TNotation LiesNotation(std::string_view text, int basis, TSyntaxFehler fehler)
