@@ -139,7 +139,8 @@ TNachkomma OhneHoechstePeriode(std::string_view vorperiode, std::string_view per
         speicher[--i] = '0';
     }
     if (i > 0) {
-        speicher[i - 1] = ZiffernZeichen(static_cast<std::uint64_t>(Ziffernwert(speicher[i - 1]) + 1));
+        const auto wert = static_cast<std::uint64_t>(Ziffernwert(speicher[i - 1]));  // below the highest digit
+        speicher[i - 1] = ZiffernZeichen(wert + 1);
     }
     return {speicher, {}, i == 0};
 }
