@@ -140,7 +140,7 @@ std::uint64_t Laenge(const TErgebnis& e, const TOptionen& o)
     if (o.Basis == 10) {
         return NotationsLaenge(*e.Analyse, o.Schreibweise, o.Dezimalzeichen());
     }
-    return FormLaenge(AnfangInBasis(e.Analyse->Gekuerzt, o.Basis).size(), e.Laengen->Vorperiode, e.Laengen->Periode,
+    return FormLaenge(GanzteilInBasis(e.Analyse->Gekuerzt, o.Basis).size(), e.Laengen->Vorperiode, e.Laengen->Periode,
                       o.Schreibweise, o.Dezimalzeichen());
 }
 

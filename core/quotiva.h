@@ -5,6 +5,8 @@
 
 #include "core/basen/basis.h"
 #include "core/zahlen/bruch.h"
+#include "core/lesen/ausbasis.h"
+#include "core/lesen/ausschreibweise.h"
 #include "core/lesen/bruchaustext.h"
 #include "core/schreiben/bruchzudezi.h"
 #include "core/schreiben/deziapprox.h"
@@ -12,6 +14,7 @@
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/einfachsterbruch.h"
 #include "core/schreiben/entwicklung.h"
+#include "core/schreiben/inbasis.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"

@@ -17,6 +17,7 @@
 
 #include "core/basen/basis.h"
 #include "core/erklaerungen/erklaerung.h"
+#include "core/lesen/ausschreibweise.h"
 #include "core/schreiben/entwicklung.h"
 #include "core/zahlen/intzutext.h"
 #include "core/perioden/periodenanalyse.h"

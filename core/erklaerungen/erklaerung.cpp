@@ -150,7 +150,7 @@ TErklaerungsZeile ErklaereBasis(TBruch b, int basis)
 {
     const TBasisLaengen l = LaengenInBasis(b, basis);
     return {"Basis " + std::to_string(basis), "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " +
-                                                   Stellen(l.Periode) + ": " + InBasisAnfang(b, basis, 60)};
+                                                   Stellen(l.Periode) + ": " + InBasisBis(b, basis, 60)};
 }
 
 std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)

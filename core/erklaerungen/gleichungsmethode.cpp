@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/zahlen/checked.h"
+#include "core/lesen/dezimalteile.h"
 #include "core/lesen/dezizubruch.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/zahlen/textzuint64.h"
@@ -83,29 +84,18 @@ struct TZiffern {
     }
 };
 
-TZiffern Zerlege(std::string_view notation)
+TZiffern ZiffernVon(std::string_view notation)
 {
-    std::string text(notation);
-    std::replace(text.begin(), text.end(), '.', ',');
+    const TDezimalteile t = TeileDezimalzahl(notation);
     TZiffern z;
-    const std::size_t komma = text.find(',');
-    const std::string ganzteil = text.substr(0, komma);
+    z.Negativ = t.Negativ;
     std::int64_t ganz = 0;
     std::int32_t position = 0;
-    if (!ganzteil.empty() && TextZuInt64(ganzteil, ganz, position)) {
+    if (!t.Ganzteil.empty() && TextZuInt64(t.Ganzteil, ganz, position)) {
         z.Ganz = checked::magnitude(ganz);
     }
-    const std::size_t zeichen = ganzteil.find_first_not_of(" \t");
-    z.Negativ = zeichen != std::string::npos && ganzteil[zeichen] == '-';
-    if (komma == std::string::npos) {
-        return z;
-    }
-    const std::string nachkomma = text.substr(komma + 1);
-    const std::size_t p = nachkomma.find('p');
-    z.Vorperiode = nachkomma.substr(0, p);
-    if (p != std::string::npos) {
-        z.Periode = nachkomma.substr(p + 1);
-    }
+    z.Vorperiode = std::string(t.Vorperiode.value_or(std::string_view()));
+    z.Periode = std::string(t.Periode.value_or(std::string_view()));
     return z;
 }
 
@@ -126,7 +116,7 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation)
 {
     // Its errors, and the reduced value the lines end in.
     const TBruch ergebnis = DeziZuBruch(notation);
-    const TZiffern z = Zerlege(notation);
+    const TZiffern z = ZiffernVon(notation);
     // A whole number is written as one, not over 1.
     const std::string gekuerzt = std::to_string(checked::magnitude(ergebnis.Zaehler)) +
                                  (ergebnis.Nenner == 1 ? "" : "/" + std::to_string(ergebnis.Nenner));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/lesen/dezimalteile.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/textzuint64.h"
@@ -22,13 +24,6 @@ bool ZiffernZuInt64(std::string_view ziffern, std::int64_t& wert)
     return TextZuInt64(ziffern, wert, position);
 }
 
-// True when the integer part starts with a minus sign after its blanks.
-bool HatMinus(std::string_view ganzteil)
-{
-    const std::size_t p = ganzteil.find_first_not_of(" \t");
-    return p != std::string_view::npos && ganzteil[p] == '-';
-}
-
 // The fractional part after the comma as a fraction, not yet reduced.
 //
 // Digits V before the mark and P after it (v and k of them) stand for
@@ -37,19 +32,18 @@ bool HatMinus(std::string_view ganzteil)
 // difference (10^k - 1) 10^v x = VP - V is an integer and
 // x = (VP - V) / (9...9 0...0) with k nines and v zeros. Without V this is
 // P / 9...9, without a mark the digits over 10^L.
-TBruch Bruchteil(std::string_view nachkomma)
+TBruch Bruchteil(std::string_view vorperiode, std::optional<std::string_view> mitPeriode)
 {
-    const std::size_t j = nachkomma.find('p');
     TBruch f = EinsBruch();
-    if (j == std::string_view::npos) {
-        if (!ZiffernZuInt64('1' + std::string(nachkomma.size(), '0'), f.Nenner) ||
-            !ZiffernZuInt64(nachkomma, f.Zaehler)) {
+    if (!mitPeriode) {
+        if (!ZiffernZuInt64('1' + std::string(vorperiode.size(), '0'), f.Nenner) ||
+            !ZiffernZuInt64(vorperiode, f.Zaehler)) {
             NachkommaNichtLesbar();
         }
         return f;
     }
-    const std::string_view periode = nachkomma.substr(j + 1);
-    if (j == 0) {
+    const std::string_view periode = *mitPeriode;
+    if (vorperiode.empty()) {
         if (!ZiffernZuInt64(periode, f.Zaehler)) {
             PeriodenZiffernNichtLesbar();
         }
@@ -58,7 +52,6 @@ TBruch Bruchteil(std::string_view nachkomma)
         }
         return f;
     }
-    const std::string_view vorperiode = nachkomma.substr(0, j);
     std::int64_t a = 0;
     std::int64_t b = 0;
     if (!ZiffernZuInt64(std::string(vorperiode) + std::string(periode), a) || !ZiffernZuInt64(vorperiode, b)) {
@@ -75,31 +68,20 @@ TBruch Bruchteil(std::string_view nachkomma)
 
 TBruch DeziZuBruch(std::string_view text)
 {
-    std::string notation(text);
-    std::replace(notation.begin(), notation.end(), '.', ',');
-    std::size_t komma = notation.find(',');
-    if (komma == 0) {
-        notation.insert(0, 1, '0');
-        komma = 1;
-    }
-
+    const TDezimalteile t = TeileDezimalzahl(text);
     std::int64_t ganz = 0;
     std::int32_t position = 0;
-    if (komma == std::string::npos) {
-        if (!TextZuInt64(notation, ganz, position)) {
-            GanzteilNichtLesbar();
-        }
-        return TBruch{ganz, 1};
-    }
-
-    const std::string_view ganzteil = std::string_view(notation).substr(0, komma);
-    if (!TextZuInt64(ganzteil, ganz, position)) {
+    // An empty integer part before the decimal sign is 0 (",5").
+    if (!(t.Vorperiode && t.Ganzteil.empty()) && !TextZuInt64(t.Ganzteil, ganz, position)) {
         GanzteilNichtLesbar();
+    }
+    if (!t.Vorperiode) {
+        return TBruch{ganz, 1};
     }
     // Reduced first, the fraction part adds to the integer part without a
     // spurious overflow: I + a/d with gcd(a, d) = 1 is already in lowest terms.
-    TBruch f = Kuerzen(Bruchteil(std::string_view(notation).substr(komma + 1)));
-    if (HatMinus(ganzteil)) {
+    TBruch f = Kuerzen(Bruchteil(*t.Vorperiode, t.Periode));
+    if (t.Negativ) {
         f.Zaehler = checked::neg(f.Zaehler);
     }
     return Kuerzen(Addiere(InitBruch(ganz, 1), f));

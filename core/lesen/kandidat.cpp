@@ -1,23 +1,50 @@
 #include "core/lesen/kandidat.h"
 
+#include "core/lesen/notation.h"
 #include "core/zahlen/checked.h"
 
 namespace quotiva {
 
+template <class TGanz>
+TFenster<TGanz> Fenster(std::string_view vorperiode, std::string_view periode, int basis)
+{
+    const auto basisU = static_cast<std::uint64_t>(basis);
+    const TGanz b = TGanz(basisU);
+    const TGanz ziel = TGanz(std::uint64_t{1} << 63U) * TGanz(std::uint64_t{1} << 63U);  // 2^126
+    TFenster<TGanz> f;
+    for (std::size_t i = 0; f.Breite < ziel; ++i) {
+        char ziffer = '0';
+        if (i < vorperiode.size()) {
+            ziffer = vorperiode[i];
+        } else if (!periode.empty()) {
+            ziffer = periode[(i - vorperiode.size()) % periode.size()];
+        }
+        f.Anfang = f.Anfang * b + TGanz(static_cast<std::uint64_t>(Ziffernwert(ziffer)));
+        f.Breite = f.Breite * b;
+    }
+    return f;
+}
+
+template <class TGanz>
+std::optional<TKleinerBruch> FensterKandidat(const TFenster<TGanz>& fenster)
+{
+    return EinfachsterImIntervall<TGanz>({fenster.Anfang, fenster.Breite, true},
+                                         {fenster.Anfang + TGanz(1), fenster.Breite, false}, MaxNenner);
+}
+
+template TFenster<TU128> Fenster(std::string_view, std::string_view, int);
+template TFenster<TU256> Fenster(std::string_view, std::string_view, int);
+template std::optional<TKleinerBruch> FensterKandidat(const TFenster<TU128>&);
+template std::optional<TKleinerBruch> FensterKandidat(const TFenster<TU256>&);
+
 std::optional<TKleinerBruch> FensterKandidat(TU128 t)
 {
-    const TU128 fenster = ZehnHoch(KandidatStellen);
-    return EinfachsterImIntervall({t, fenster, true}, {t + 1, fenster, false}, MaxNenner);
+    return FensterKandidat(TFenster<TU128>{t, ZehnHoch(KandidatStellen)});
 }
 
 TU128 KandidatZiffern(std::string_view ziffern)
 {
-    TU128 t = 0;
-    for (int i = 0; i < KandidatStellen; ++i) {
-        const auto stelle = static_cast<std::size_t>(i);
-        t = t * 10 + TU128(stelle < ziffern.size() ? static_cast<std::uint64_t>(ziffern[stelle] - '0') : 0U);
-    }
-    return t;
+    return Fenster<TU128>(ziffern, {}, 10).Anfang;
 }
 
 TBruch MitGanzteil(bool negativ, std::uint64_t ganz, TKleinerBruch f)

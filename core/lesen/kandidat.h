@@ -7,14 +7,37 @@
 #include "core/zahlen/bruch.h"
 #include "core/lesen/einfachsterimintervall.h"
 #include "core/zahlen/u128.h"
+#include "core/zahlen/u256.h"
 
 namespace quotiva {
 
 // Fractional digits that single out a 64-bit fraction. Two different
 // fractions a/q and b/r with q, r <= 2^63 - 1 differ by at least
-// 1/(q r) > 1/(2^63)^2 = 1.17... * 10^-38, more than 10^-38: so a window
-// [t, t + 10^-38) holds at most one of them, and 38 digits of a value pick
-// its only candidate. They still fit in 128 bits (10^38 < 2^127).
+// 1/(q r) > 1/(2^63)^2 = 2^-126: so a window [t, t + 1) / basis^K with
+// basis^K >= 2^126 holds at most one of them, and K digits of a value pick
+// its only candidate. basis^K stays below 2^126 * basis <= 2^132: 256 bits
+// hold the window in every base, 128 bits in base 10 (10^38 < 2^127).
+template <class TGanz>
+struct TFenster {
+    TGanz Anfang = 0;  // the first K digits as a number
+    TGanz Breite = 1;  // basis^K
+};
+
+// The window of the digits `vorperiode`, then `periode` repeated (or zeros
+// where it is empty), in `basis`; letters in either case.
+template <class TGanz>
+TFenster<TGanz> Fenster(std::string_view vorperiode, std::string_view periode, int basis);
+
+// The only fraction with a denominator up to MaxNenner in the window, or nothing.
+template <class TGanz>
+std::optional<TKleinerBruch> FensterKandidat(const TFenster<TGanz>& fenster);
+
+extern template TFenster<TU128> Fenster(std::string_view, std::string_view, int);
+extern template TFenster<TU256> Fenster(std::string_view, std::string_view, int);
+extern template std::optional<TKleinerBruch> FensterKandidat(const TFenster<TU128>&);
+extern template std::optional<TKleinerBruch> FensterKandidat(const TFenster<TU256>&);
+
+// K in base 10: 10^38 >= 2^126 > 10^37.
 inline constexpr int KandidatStellen = 38;
 
 // The largest denominator a fraction of the program can have.

@@ -1,136 +1,19 @@
 #include "core/schreiben/schreibweise.h"
 
 #include <algorithm>
-#include <array>
-#include <stdexcept>
 #include <utility>
 
 #include "core/schreiben/entwicklung.h"
 #include "core/schreiben/ziffernfolge.h"
+#include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {
-namespace {
-
-constexpr std::string_view Ueberstrich = "\xCC\x85";  // U+0305 COMBINING OVERLINE
-constexpr std::string_view Makron = "\xCC\x84";       // U+0304 COMBINING MACRON
-constexpr std::string_view MinusZeichen = "\xE2\x88\x92";  // U+2212 MINUS SIGN
-
-bool IstZiffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Reads a text front to back.
-class Leser {
-public:
-    explicit Leser(std::string_view text) : rest_(text) {}
-
-    bool Ende() const { return rest_.empty(); }
-
-    bool Nimm(std::string_view wort)
-    {
-        if (rest_.substr(0, wort.size()) != wort) {
-            return false;
-        }
-        rest_.remove_prefix(wort.size());
-        return true;
-    }
-
-    std::string_view Ziffern()
-    {
-        std::size_t n = 0;
-        while (n < rest_.size() && IstZiffer(rest_[n])) {
-            ++n;
-        }
-        const std::string_view ziffern = rest_.substr(0, n);
-        rest_.remove_prefix(n);
-        return ziffern;
-    }
-
-    // Digits each followed by an overline or a macron, up to the end.
-    std::optional<std::string> UeberstricheneZiffern()
-    {
-        std::string ziffern;
-        while (!rest_.empty()) {
-            if (!IstZiffer(rest_[0])) {
-                return std::nullopt;
-            }
-            const char ziffer = rest_[0];
-            rest_.remove_prefix(1);
-            if (!Nimm(Ueberstrich) && !Nimm(Makron)) {
-                return std::nullopt;
-            }
-            ziffern += ziffer;
-        }
-        return ziffern;
-    }
-
-    // Blanks, which LaTeX ignores between a command and its argument.
-    void NimmLeer()
-    {
-        while (!rest_.empty() && rest_[0] == ' ') {
-            rest_.remove_prefix(1);
-        }
-    }
-
-    std::string_view Rest() const { return rest_; }
-
-private:
-    std::string_view rest_;
-};
-
-std::string_view OhneRand(std::string_view text)
-{
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
-
-// The period after the pre-period digits, in any form, up to the end.
-// At least one digit, then `schluss` (may be empty), then the end.
-std::optional<std::string_view> ZiffernBisEnde(Leser& leser, std::string_view schluss)
-{
-    const std::string_view ziffern = leser.Ziffern();
-    if (ziffern.empty() || !leser.Nimm(schluss) || !leser.Ende()) {
-        return std::nullopt;
-    }
-    return ziffern;
-}
-
-std::optional<std::string_view> Periode(Leser& leser)
-{
-    if (leser.Nimm("p")) {
-        return ZiffernBisEnde(leser, "");
-    }
-    if (leser.Nimm("(")) {
-        return ZiffernBisEnde(leser, ")");
-    }
-    Leser latex = leser;
-    latex.NimmLeer();
-    if (latex.Nimm("\\overline") || latex.Nimm("\\bar")) {
-        leser = latex;
-        leser.NimmLeer();
-        if (leser.Nimm("{")) {
-            return ZiffernBisEnde(leser, "}");
-        }
-        // Without braces exactly one digit.
-        if (leser.Rest().size() != 1) {
-            return std::nullopt;
-        }
-        return ZiffernBisEnde(leser, "");
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
     : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
 {
     if (dezimalzeichen != ',' && dezimalzeichen != '.') {
-        throw std::invalid_argument("decimal sign must be ',' or '.'");
+        DezimalzeichenUngueltig();
     }
 }
 
@@ -143,10 +26,10 @@ void TSchreibweisenSenke::operator()(std::string_view stueck)
                 return;
             }
             std::string ueberstrichen;
-            ueberstrichen.reserve(stueck.size() * (1 + Ueberstrich.size()));
+            ueberstrichen.reserve(stueck.size() * (1 + UeberstrichZeichen.size()));
             for (const char ziffer : stueck) {
                 ueberstrichen += ziffer;
-                ueberstrichen += Ueberstrich;
+                ueberstrichen += UeberstrichZeichen;
             }
             ziel_(ueberstrichen);
             return;
@@ -230,127 +113,6 @@ std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char
 {
     return FormLaenge(TZiffernfolge::Anfang(a.Gekuerzt).size(), static_cast<std::uint64_t>(a.Vorperiode), a.Periode,
                       art, dezimalzeichen);
-}
-
-namespace {
-
-// The text inside one surrounding pair of math delimiters, or the text.
-std::string_view OhneMathe(std::string_view text)
-{
-    constexpr std::pair<std::string_view, std::string_view> paare[] = {{"$", "$"}, {"\\(", "\\)"}, {"\\[", "\\]"}};
-    for (const auto& [auf, zu] : paare) {
-        if (text.size() >= auf.size() + zu.size() && text.substr(0, auf.size()) == auf &&
-            text.substr(text.size() - zu.size()) == zu) {
-            return OhneRand(text.substr(auf.size(), text.size() - auf.size() - zu.size()));
-        }
-    }
-    return text;
-}
-
-// The own form's end: built in place, so that a long text is copied once.
-std::string MitPeriode(std::string anfang, std::string_view vorperiode, std::string_view periode)
-{
-    anfang.reserve(anfang.size() + vorperiode.size() + 1 + periode.size());
-    anfang.append(vorperiode);
-    anfang += 'p';
-    anfang.append(periode);
-    return anfang;
-}
-
-}  // namespace
-
-std::optional<std::string> AusSchreibweise(std::string_view text)
-{
-    // One line as copied from a file, its line break with it.
-    if (!text.empty() && text.back() == '\n') {
-        text.remove_suffix(1);
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
-    }
-    text = OhneMathe(OhneRand(text));
-    Leser leser(text);
-    const bool minus = leser.Nimm("-") || leser.Nimm(MinusZeichen);
-    if (!minus) {
-        leser.Nimm("+");
-    }
-    const std::string_view ganz = leser.Ziffern();
-    const auto ganzeZahl = [&]() -> std::optional<std::string> {
-        return ganz.empty() ? std::nullopt : std::optional<std::string>((minus ? "-" : "") + std::string(ganz));
-    };
-    if (leser.Ende()) {
-        return ganzeZahl();
-    }
-    if (!leser.Nimm(",") && !leser.Nimm(".") && !leser.Nimm("{,}")) {
-        return std::nullopt;
-    }
-    if (leser.Ende()) {
-        return ganzeZahl();  // "123." is 123
-    }
-    std::string ergebnis = minus ? "-" : "";
-    ergebnis += ganz.empty() ? std::string_view("0") : ganz;
-    ergebnis += ',';
-
-    // A trailing run of overlined digits is the period; the plain digits
-    // before it are the pre-period.
-    std::string_view vorperiode = leser.Ziffern();
-    if (leser.Ende()) {
-        return ergebnis.append(vorperiode);
-    }
-    if (leser.Rest().substr(0, Ueberstrich.size()) == Ueberstrich ||
-        leser.Rest().substr(0, Makron.size()) == Makron) {
-        // The last plain digit read already belongs to the period.
-        if (vorperiode.empty()) {
-            return std::nullopt;
-        }
-        Leser ab(text.substr(text.size() - leser.Rest().size() - 1));
-        vorperiode.remove_suffix(1);
-        const std::optional<std::string> periode = ab.UeberstricheneZiffern();
-        if (!periode) {
-            return std::nullopt;
-        }
-        return MitPeriode(std::move(ergebnis), vorperiode, *periode);
-    }
-    const std::optional<std::string_view> periode = Periode(leser);
-    if (!periode) {
-        return std::nullopt;
-    }
-    return MitPeriode(std::move(ergebnis), vorperiode, *periode);
-}
-
-bool KannSchreibweiseBeginnen(std::string_view anfang)
-{
-    // What AusSchreibweise takes besides single ASCII characters, whole or cut by the end of `anfang`.
-    constexpr std::string_view Worte[] = {"\\overline", "\\bar", "\\(", "\\)", "\\[", "\\]", Ueberstrich, Makron,
-                                          MinusZeichen};
-    // The single characters, as a table: this looks at every byte of a long text.
-    static constexpr auto Einzeln = [] {
-        std::array<bool, 256> tabelle{};
-        for (const char c : std::string_view("0123456789,.-+p(){}$ \t\r\n")) {
-            tabelle[static_cast<unsigned char>(c)] = true;
-        }
-        return tabelle;
-    }();
-    for (std::size_t i = 0; i < anfang.size();) {
-        if (Einzeln[static_cast<unsigned char>(anfang[i])]) {
-            ++i;
-            continue;
-        }
-        const std::string_view rest = anfang.substr(i);
-        std::size_t laenge = 0;
-        for (const std::string_view wort : Worte) {
-            const std::size_t k = std::min(wort.size(), rest.size());
-            if (rest.substr(0, k) == wort.substr(0, k)) {
-                laenge = k;
-                break;
-            }
-        }
-        if (laenge == 0) {
-            return false;
-        }
-        i += laenge;
-    }
-    return true;
 }
 
 }  // namespace quotiva

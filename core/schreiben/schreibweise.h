@@ -13,6 +13,9 @@ namespace quotiva {
 // The longest period InSchreibweise writes.
 inline constexpr std::uint64_t MaxSchreibweisePeriode = 1000000;
 
+// What the overline form writes after each period digit: U+0305 COMBINING OVERLINE.
+inline constexpr std::string_view UeberstrichZeichen = "\xCC\x85";
+
 // Notations of a repeating decimal, for 1/6:
 //   P            "0,1p6"              the program's own
 //   Klammern     "0,1(6)"
@@ -61,25 +64,5 @@ std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char
 // integer part, then the pre-period and period digits.
 std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
                          char dezimalzeichen);
-
-// The program's own notation (comma, "p") for a text in any of the forms,
-// or nothing when the text is none of them. Surrounding blanks and tabs and
-// one surrounding pair of "$" are ignored; then an optional "-" (U+2212
-// too) or "+", the integer digits (empty before a decimal sign means 0), the
-// decimal sign ("," or ".", "{,}" too), the pre-period digits, and the
-// period as "p" and digits, "(" digits ")", "\overline{" digits "}" or
-// "\overline" and one digit ("\bar" likewise), or a trailing run of digits
-// each followed by U+0305 or U+0304. Without a period at least one digit
-// stands beside the decimal sign, and one that ends the text leaves the
-// integer ("123." is "123", "+0,5" is "0,5"); a text of only "-" and digits
-// comes back unchanged. Digits are kept exactly as written.
-std::optional<std::string> AusSchreibweise(std::string_view text);
-
-// False where no text that begins with `anfang` is one AusSchreibweise
-// reads: it holds a character that none of the forms writes, a letter
-// outside "\overline" and "\bar", or a byte of a character other than
-// U+0305, U+0304 and U+2212. True promises nothing: only the characters are
-// looked at, not their order. Lets a reader give up on a long text early.
-bool KannSchreibweiseBeginnen(std::string_view anfang);
 
 }  // namespace quotiva

@@ -1,5 +1,6 @@
 #include "core/zahlen/fehlerfaelle.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/zahlen/exception.h"
@@ -73,6 +74,38 @@ void KeineDezimalzahl(std::size_t position, bool amEnde)
                                (amEnde ? "Ziffer fehlt an Position " : "unerwartetes Zeichen an Position ") +
                                std::to_string(position),
                            position);
+}
+
+void KeineZahlZurBasis(int basis, std::size_t position, std::string_view zeichen, bool ziffer)
+{
+    std::string meldung = "keine Zahl zur Basis " + std::to_string(basis) + ": ";
+    if (zeichen.empty()) {
+        meldung += "Ziffer fehlt an Position " + std::to_string(position);
+    } else {
+        meldung += "„" + std::string(zeichen) + "“ an Position " + std::to_string(position) +
+                   (ziffer ? " ist keine Ziffer dieser Basis" : " gehört nicht dazu");
+    }
+    throw ESyntaxException(meldung, position);
+}
+
+void BasisUngueltig()
+{
+    throw std::invalid_argument("base must be 2 to 36");
+}
+
+void DezimalzeichenUngueltig()
+{
+    throw std::invalid_argument("decimal sign must be ',' or '.'");
+}
+
+void StelleNull()
+{
+    throw std::invalid_argument("the first digit after the point is at position 1");
+}
+
+void StellenVertauscht()
+{
+    throw std::invalid_argument("the last position must not lie before the first");
 }
 
 void KeinBruch(TBruchTextFehler fehler, std::size_t position)

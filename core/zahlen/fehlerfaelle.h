@@ -52,6 +52,20 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // exact readers of the notation met a character that does not belong.
 [[noreturn]] void KeineDezimalzahl(std::size_t position, bool amEnde);
 
+// ESyntaxException "keine Zahl zur Basis <b>: „<zeichen>“ an Position <n>
+// gehört nicht dazu" (or "... ist keine Ziffer dieser Basis" where `ziffer`:
+// a digit of a larger base), or "keine Zahl zur Basis <b>: Ziffer fehlt an
+// Position <n>" where `zeichen` is empty, the text ending too early.
+[[noreturn]] void KeineZahlZurBasis(int basis, std::size_t position, std::string_view zeichen, bool ziffer);
+
+// std::invalid_argument for the callers' mistakes, which no user text causes:
+// a base outside 2 to 36, a decimal sign other than ',' or '.', the
+// fractional position 0, and a last position before the first.
+[[noreturn]] void BasisUngueltig();
+[[noreturn]] void DezimalzeichenUngueltig();
+[[noreturn]] void StelleNull();
+[[noreturn]] void StellenVertauscht();
+
 // What keeps a text from being a fraction (BruchAusText).
 enum class TBruchTextFehler {
     UnerwartetesZeichen,  // a character that does not belong

@@ -11,93 +11,33 @@
 #include <string>
 
 #include "core/quotiva.h"
+#include "faelle/faelle.h"
 #include "fehlererwartung.h"
+#include "lesefaelle.h"
 #include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
 
-struct Fall {
-    std::string text;
-    TBruch bruch;
-};
-
-TEST(BruchAusText, ReadsFractionsMixedAndWholeNumbers)
+TEST(BruchAusText, ReadsAndRefusesTheTable)
 {
-    const Fall faelle[] = {
-        {"1/3", {1, 3}},
-        {"2/6", {1, 3}},
-        {"22/7", {22, 7}},
-        {"-22/7", {-22, 7}},
-        {"22/-7", {-22, 7}},
-        {"-22/-7", {22, 7}},
-        {"+1/2", {1, 2}},
-        {"+1/+2", {1, 2}},
-        {"0/5", {0, 1}},
-        {"-0/5", {0, 1}},
-        {"0/-5", {0, 1}},
-        {"6/3", {2, 1}},
-        // Blanks around the text and on either side of the bar.
-        {"1 /3", {1, 3}},
-        {"1/ 3", {1, 3}},
-        {"1 / 3", {1, 3}},
-        {" \t1\t/\t3 \t", {1, 3}},
-        // The integer fields' prefixes, in either number.
-        {"$FF/%101", {51, 1}},
-        {"x10/X20", {1, 2}},
-        {"0x10/0X30", {1, 3}},
-        {"&17/3", {5, 1}},
-        {"-$10/3", {-16, 3}},
-        {"$FFFFFFFFFFFFFFFF/2", {-1, 2}},
-        {"-$FFFFFFFFFFFFFFFF/2", {1, 2}},
-        {"$8000000000000000/1", {Min, 1}},
-        {"0/1", {0, 1}},
-        {"00/01", {0, 1}},
-        {"000000000000000000000000000000000000012/0000000000000000000000000000000000000018", {2, 3}},
-        {std::string(300, '0') + "1/" + std::string(300, '0') + "2", {1, 2}},
-        // Whole numbers.
-        {"7", {7, 1}},
-        {"-7", {-7, 1}},
-        {"+7", {7, 1}},
-        {" 7 ", {7, 1}},
-        {"-0", {0, 1}},
-        {"$FF", {255, 1}},
-        {"9223372036854775807", {Max, 1}},
-        {"-9223372036854775808", {Min, 1}},
-        // Mixed numbers: the sign of the whole number governs the value.
-        {"3 1/7", {22, 7}},
-        {"-3 1/7", {-22, 7}},
-        {"+3 1/7", {22, 7}},
-        {"-19 123/456", {-2929, 152}},
-        {"19 123/456", {2929, 152}},
-        {"0 1/2", {1, 2}},
-        {"-0 1/2", {-1, 2}},
-        {"3 0/7", {3, 1}},
-        {"3 2/6", {10, 3}},
-        {"3 8/7", {29, 7}},
-        {"3\t1/7", {22, 7}},
-        {"  3   1 / 7  ", {22, 7}},
-        {"$3 $1/%111", {22, 7}},
-        {"$FFFFFFFFFFFFFFFF 1/2", {-3, 2}},
-        {"-$FFFFFFFFFFFFFFFF 1/2", {3, 2}},
-        // Reduced before it has to fit.
-        {"-9223372036854775808/-2", {4611686018427387904, 1}},
-        {"-9223372036854775808/-9223372036854775808", {1, 1}},
-        {"-9223372036854775808/9223372036854775807", {Min, Max}},
-        {"9223372036854775807/-9223372036854775807", {-1, 1}},
-        {"4611686018427387904/-9223372036854775808", {-1, 2}},
-        {"$8000000000000000/$8000000000000000", {1, 1}},
-        {"9223372036854775806 2/2", {Max, 1}},
-        {"2305843009213693952 2/4", {4611686018427387905, 2}},
-        {"-9223372036854775807 2/2", {Min, 1}},
-        {"-9223372036854775808 0/1", {Min, 1}},
-        {"-9223372036854775807 9223372036854775806/9223372036854775806", {Min, 1}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_EQ(BruchAusText(f.text), f.bruch);
+    for (const faelle::TZeile& f : faelle::Lies("bruchtexte.tsv")) {
+        SCOPED_TRACE("text \"" + f.at(0) + "\"");
+        EXPECT_TRUE(faelle::Erwartet([&] { return BruchAusText(f.at(0)); }, f.at(1)));
     }
+}
+
+// What a line of the table cannot hold: tabs, a line break, a long text.
+TEST(BruchAusText, ReadsTabsAndLongTexts)
+{
+    PruefeLesefaelle(
+        {
+            {" \t1\t/\t3 \t", {1, 3}},
+            {"3\t1/7", {22, 7}},
+            {std::string(300, '0') + "1/" + std::string(300, '0') + "2", {1, 2}},
+        },
+        BruchAusText);
 }
 
 TEST(BruchAusText, KeepsTheFractionAsWritten)
@@ -121,74 +61,15 @@ TEST(BruchAusText, KeepsTheFractionAsWritten)
     }
 }
 
-struct Fehlerfall {
-    std::string text;
-    std::string meldung;
-    std::size_t position;
-};
-
-TEST(BruchAusText, RefusesAtThePositionInTheWholeText)
+TEST(BruchAusText, RefusesTabsAndLineBreaksAtTheirPosition)
 {
-    const Fehlerfall faelle[] = {
-        {"", "kein Bruch: Ziffer fehlt an Position 1", 1},
-        {"   ", "kein Bruch: Ziffer fehlt an Position 4", 4},
-        {"/3", "kein Bruch: unerwartetes Zeichen an Position 1", 1},
-        {"1/", "kein Bruch: Ziffer fehlt an Position 3", 3},
-        {"1/ \t", "kein Bruch: Ziffer fehlt an Position 5", 5},
-        {"1//3", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"1/3/4", "kein Bruch: unerwartetes Zeichen an Position 4", 4},
-        {"1.5/2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"1,5", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"1/2 x", "kein Bruch: unerwartetes Zeichen an Position 5", 5},
-        {"1/2\n", "kein Bruch: unerwartetes Zeichen an Position 4", 4},
-        {"- 1/2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"-", "kein Bruch: Ziffer fehlt an Position 2", 2},
-        {"+-1/2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"1/--2", "kein Bruch: unerwartetes Zeichen an Position 4", 4},
-        {"$-10/2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"0x/2", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"0x", "kein Bruch: Ziffer fehlt an Position 3", 3},
-        {"1/$", "kein Bruch: Ziffer fehlt an Position 4", 4},
-        {"00x5", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"%12/3", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"&18", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"1A/2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"1e5", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"3x1/7", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        {"\xC2\xBD", "kein Bruch: unerwartetes Zeichen an Position 1", 1},
-        {"1\xE2\x81\x84" "2", "kein Bruch: unerwartetes Zeichen an Position 2", 2},
-        // Mixed numbers: no sign but the whole number's.
-        {"3 -1/7", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"3 +1/7", "kein Bruch: unerwartetes Zeichen an Position 3", 3},
-        {"3 1/-7", "kein Bruch: unerwartetes Zeichen an Position 5", 5},
-        {"3 1", "kein Bruch: Bruchstrich fehlt an Position 4", 4},
-        {"3 1 \t", "kein Bruch: Bruchstrich fehlt an Position 6", 6},
-        {"3 1 7", "kein Bruch: unerwartetes Zeichen an Position 5", 5},
-        {"1 2 3/4", "kein Bruch: unerwartetes Zeichen an Position 5", 5},
-        {"3 1/", "kein Bruch: Ziffer fehlt an Position 5", 5},
-        {"3 1/7 2", "kein Bruch: unerwartetes Zeichen an Position 7", 7},
-        {"3 1/7/2", "kein Bruch: unerwartetes Zeichen an Position 6", 6},
-        {"3 x", "kein Bruch: Ziffer fehlt an Position 4", 4},
-        // A number past its range, at the digit that takes it there.
-        {"9223372036854775808/2", "kein Bruch: Zahl zu groß an Position 19", 19},
-        {"-9223372036854775809/2", "kein Bruch: Zahl zu groß an Position 20", 20},
-        {"1/99999999999999999999", "kein Bruch: Zahl zu groß an Position 21", 21},
-        {"$10000000000000000/1", "kein Bruch: Zahl zu groß an Position 18", 18},
-        {"3 9223372036854775808/9", "kein Bruch: Zahl zu groß an Position 21", 21},
-        {"3 1/$8000000000000000", "kein Bruch: Zahl zu groß an Position 21", 21},
-        {"3 $8000000000000000/1", "kein Bruch: Zahl zu groß an Position 19", 19},
-        // The form is checked before the value.
-        {"1/0 x", "kein Bruch: unerwartetes Zeichen an Position 5", 5},
-    };
-    for (const Fehlerfall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_TRUE(Wirft<ESyntaxException>([&] { BruchAusText(f.text); }, f.meldung));
-        try {
-            BruchAusText(f.text);
-        } catch (const ESyntaxException& e) {
-            EXPECT_EQ(e.Position(), f.position);
-        }
-    }
+    PruefeSyntaxfaelle(
+        {
+            {"1/ \t", "kein Bruch: Ziffer fehlt an Position 5", 5},
+            {"1/2\n", "kein Bruch: unerwartetes Zeichen an Position 4", 4},
+            {"3 1 \t", "kein Bruch: Bruchstrich fehlt an Position 6", 6},
+        },
+        BruchAusText);
 }
 
 TEST(BruchAusText, ZeroDenominatorInEveryForm)
@@ -315,48 +196,55 @@ std::string Blanks(std::mt19937_64& zufall)
     return auswahl[zufall() % 6];
 }
 
+struct TZufallsfall {
+    std::string text;
+    Erwartung erwartung;
+};
+
+// 50000 texts that `ziehe` draws, each read into the reference's value, or
+// refused with EIntOverflow where that value does not fit.
+template <class F>
+void PruefeGegenReferenz(std::uint64_t saat, F&& ziehe)
+{
+    std::mt19937_64 zufall(saat);
+    for (int i = 0; i < 50000; ++i) {
+        const TZufallsfall f = ziehe(zufall);
+        SCOPED_TRACE("text \"" + f.text + "\"");
+        if (f.erwartung.passt) {
+            ASSERT_EQ(BruchAusText(f.text), f.erwartung.bruch);
+        } else {
+            ASSERT_THROW(BruchAusText(f.text), EIntOverflow);
+        }
+    }
+}
+
 TEST(BruchAusText, AgreesWithTheValueIn128Bits)
 {
-    std::mt19937_64 zufall(27);
-    for (int i = 0; i < 50000; ++i) {
+    PruefeGegenReferenz(27, [](std::mt19937_64& zufall) {
         const std::int64_t z = Zufallszahl(zufall);
         std::int64_t n = Zufallszahl(zufall);
         if (n == 0) {
             n = 1;
         }
-        const std::string text =
-            Blanks(zufall) + Schreibe(z, zufall, true) + Blanks(zufall) + "/" + Blanks(zufall) + Schreibe(n, zufall, true) + Blanks(zufall);
-        SCOPED_TRACE("text \"" + text + "\"");
-        const Erwartung e = Referenzwert((z < 0) != (n < 0), referenz::Betrag(z), referenz::Betrag(n));
-        if (e.passt) {
-            ASSERT_EQ(BruchAusText(text), e.bruch);
-        } else {
-            ASSERT_THROW(BruchAusText(text), EIntOverflow);
-        }
-    }
+        std::string text = Blanks(zufall) + Schreibe(z, zufall, true) + Blanks(zufall) + "/" + Blanks(zufall) +
+                           Schreibe(n, zufall, true) + Blanks(zufall);
+        return TZufallsfall{std::move(text),
+                            Referenzwert((z < 0) != (n < 0), referenz::Betrag(z), referenz::Betrag(n))};
+    });
 }
 
 TEST(BruchAusText, MixedNumbersAgreeWithTheValueIn128Bits)
 {
-    std::mt19937_64 zufall(2727);
-    for (int i = 0; i < 50000; ++i) {
+    PruefeGegenReferenz(2727, [](std::mt19937_64& zufall) {
         const std::int64_t g = Zufallszahl(zufall);
-        const std::int64_t z = Zufallszahl(zufall) & Max;
-        const std::int64_t n = (Zufallszahl(zufall) & Max) | 1;
+        const auto z = static_cast<std::uint64_t>(Zufallszahl(zufall) & Max);
+        const auto n = static_cast<std::uint64_t>((Zufallszahl(zufall) & Max) | 1);
         const std::string gText = Schreibe(g, zufall, true);
-        const std::string text =
-            gText + " " + Blanks(zufall) + referenz::Dezimal(static_cast<std::uint64_t>(z)) + Blanks(zufall) + "/" +
-            Blanks(zufall) + referenz::Dezimal(static_cast<std::uint64_t>(n));
-        SCOPED_TRACE("text \"" + text + "\"");
-        const referenz::U128 zaehler =
-            static_cast<referenz::U128>(referenz::Betrag(g)) * static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(z);
-        const Erwartung e = Referenzwert(g < 0, zaehler, static_cast<std::uint64_t>(n));
-        if (e.passt) {
-            ASSERT_EQ(BruchAusText(text), e.bruch);
-        } else {
-            ASSERT_THROW(BruchAusText(text), EIntOverflow);
-        }
-    }
+        std::string text = gText + " " + Blanks(zufall) + referenz::Dezimal(z) + Blanks(zufall) + "/" +
+                           Blanks(zufall) + referenz::Dezimal(n);
+        const referenz::U128 zaehler = static_cast<referenz::U128>(referenz::Betrag(g)) * n + z;
+        return TZufallsfall{std::move(text), Referenzwert(g < 0, zaehler, n)};
+    });
 }
 
 // Each number is what an integer field makes of it.

@@ -5,60 +5,22 @@
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
-#include "referenz.h"
+#include "lesefaelle.h"
 
 using namespace quotiva;
 
 namespace {
 
-struct Fall {
-    std::string text;
-    TBruch bruch;
-};
-
-TEST(DeziZuBruch, ReadsTheNotationBack)
+// What DeziZuBruchGenau reads alike stands in tests/faelle/dezimalzahlen.tsv.
+TEST(DeziZuBruch, ReadsTheIntegerPartWithTheFullIntegerSyntax)
 {
-    const Fall faelle[] = {
-        {"0,5", {1, 2}},
-        {"0.5", {1, 2}},
-        {",5", {1, 2}},
-        {".25", {1, 4}},
-        {",25", {1, 4}},
-        {"0,p3", {1, 3}},
-        {",p3", {1, 3}},
-        {"0,1p6", {1, 6}},
-        {"0.1p6", {1, 6}},
-        {"3,p142857", {22, 7}},
-        {"0,08p3", {1, 12}},
-        {"1,2p34", {611, 495}},
-        {"0,p9", {1, 1}},
-        {"0,00p0", {0, 1}},
-        {"7", {7, 1}},
-        {"007", {7, 1}},
-        {"0,125", {1, 8}},
-        {"0,123456789012345678", {61728394506172839, 500000000000000000}},
-        {"0,123456789012345678p9", {123456789012345679, 1000000000000000000}},
-        {"2,50", {5, 2}},
-        {"0,p000000000000000001", {1, 999999999999999999}},
-        {"9223372036854775807", {Max, 1}},
-        {"$10,5", {33, 2}},  // the integer part keeps the full integer syntax
-        {" 1,5", {3, 2}},
-        // A sign governs the whole value.
-        {"-1,5", {-3, 2}},
-        {"-0,5", {-1, 2}},
-        {"-0.5", {-1, 2}},
-        {" -0,5", {-1, 2}},
-        {"+0,5", {1, 2}},
-        {"-3,p142857", {-22, 7}},
-        {"-0,1p6", {-1, 6}},
-        {"-7", {-7, 1}},
-        {"-0,p0", {0, 1}},
-        {"-9223372036854775807,0", {-Max, 1}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_EQ(DeziZuBruch(f.text), f.bruch);
-    }
+    PruefeLesefaelle(
+        {
+            {"$10,5", {33, 2}},
+            {" 1,5", {3, 2}},
+            {" -0,5", {-1, 2}},  // the sign after the blanks governs the whole value
+        },
+        DeziZuBruch);
 }
 
 TEST(DeziZuBruch, RefusesWhatDoesNotConvert)
@@ -122,15 +84,6 @@ TEST(DeziZuBruch, ArithmeticErrorsPassThrough)
                                                    "GanzzahlÜberlauf im GesamtZähler"));
     EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { DeziZuBruch("-9223372036854775807,5"); },
                                                    "GanzzahlÜberlauf im GesamtZähler"));
-}
-
-// The fraction part is reduced before it is added, so a value whose reduced
-// form fits reads back even where the unreduced cross product would not.
-TEST(DeziZuBruch, LargeIntegerPartWithPeriod)
-{
-    EXPECT_EQ(DeziZuBruch("1,123456789012345678p9"), (TBruch{1123456789012345679, 1000000000000000000}));
-    EXPECT_EQ(DeziZuBruch("-3074457345618258602,p6"), (TBruch{Min, 3}));
-    EXPECT_EQ(DeziZuBruch("1317624576693539401,p0"), (TBruch{1317624576693539401, 1}));
 }
 
 TEST(DeziZuBruch, LongPastedTextsFailWithoutHarm)

@@ -10,74 +10,35 @@
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
+#include "lesefaelle.h"
 #include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
 
-struct Fall {
-    std::string text;
-    TBruch bruch;
-};
-
-TEST(DeziZuBruchGenau, ReadsTheNotation)
+// What DeziZuBruch reads alike stands in tests/faelle/dezimalzahlen.tsv.
+TEST(DeziZuBruchGenau, ReadsWhatDeziZuBruchCannot)
 {
-    const Fall faelle[] = {
-        {"0,5", {1, 2}},
-        {"0.5", {1, 2}},
-        {",5", {1, 2}},
-        {"0,p3", {1, 3}},
-        {",p3", {1, 3}},
-        {"0,1p6", {1, 6}},
-        {"3,p142857", {22, 7}},
-        {"0,08p3", {1, 12}},
-        {"1,2p34", {611, 495}},
-        {"0,00p0", {0, 1}},
-        {"7", {7, 1}},
-        {"007", {7, 1}},
-        {"0", {0, 1}},
-        {"-0", {0, 1}},
-        {"0,125", {1, 8}},
-        {"2,50", {5, 2}},
-        // A period of nines is the next number up.
-        {"0,p9", {1, 1}},
-        {"9,p9", {10, 1}},
-        {"0,1p9", {1, 5}},
-        {"0,99p9", {1, 1}},
-        {"-0,p9", {-1, 1}},
-        {"0,p99", {1, 1}},
-        // Groups beyond 64 bits that DeziZuBruch cannot read.
-        {"0,p0434782608695652173913", {1, 23}},
-        {"401016175515425035,p0869565217391304347826", {Max, 23}},
-        {"1,123456789012345678p9", {1123456789012345679, 1000000000000000000}},
-        {"0,000000000000000001", {1, 1000000000000000000}},
-        {"0,0000000000000000010000000000", {1, 1000000000000000000}},
-        {"000000000000000000000000000012,5", {25, 2}},
-        // A sign governs the whole value; -2^63 is in range.
-        {"-1,5", {-3, 2}},
-        {"-0,5", {-1, 2}},
-        {"-,5", {-1, 2}},
-        {"-3,p142857", {-22, 7}},
-        {"9223372036854775807", {Max, 1}},
-        {"-9223372036854775808", {Min, 1}},
-        {"-9223372036854775808,0", {Min, 1}},
-        {"-3074457345618258602,p6", {Min, 3}},
-        // A leading "+", and a decimal sign that ends the text after digits.
-        {"+0,5", {1, 2}},
-        {"+,5", {1, 2}},
-        {"+33.3p3", {100, 3}},
-        {"+5", {5, 1}},
-        {"123.", {123, 1}},
-        {"5,", {5, 1}},
-        {"-5.", {-5, 1}},
-        {"+0.", {0, 1}},
-        {"9223372036854775807.", {Max, 1}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_EQ(DeziZuBruchGenau(f.text), f.bruch);
-    }
+    PruefeLesefaelle(
+        {
+            // Groups beyond 64 bits.
+            {"0,p0434782608695652173913", {1, 23}},
+            {"401016175515425035,p0869565217391304347826", {Max, 23}},
+            {"0,0000000000000000010000000000", {1, 1000000000000000000}},
+            // -2^63 is in range.
+            {"-9223372036854775808", {Min, 1}},
+            {"-9223372036854775808,0", {Min, 1}},
+            // A sign before an empty integer part, and a decimal sign that ends the text after digits.
+            {"-,5", {-1, 2}},
+            {"+,5", {1, 2}},
+            {"123.", {123, 1}},
+            {"5,", {5, 1}},
+            {"-5.", {-5, 1}},
+            {"+0.", {0, 1}},
+            {"9223372036854775807.", {Max, 1}},
+        },
+        DeziZuBruchGenau);
 }
 
 TEST(DeziZuBruchGenau, OverflowsOnlyWhereTheValueDoesNotFit)
@@ -107,46 +68,34 @@ TEST(DeziZuBruchGenau, OverflowsOnlyWhereTheValueDoesNotFit)
 
 TEST(DeziZuBruchGenau, NamesTheFirstCharacterThatDoesNotBelong)
 {
-    struct Fehler {
-        std::string text;
-        std::string meldung;
-        std::size_t position;
-    };
-    const Fehler faelle[] = {
-        {"", "keine Dezimalzahl: Ziffer fehlt an Position 1", 1},
-        {"-", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
-        {",", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
-        {"-.", "keine Dezimalzahl: Ziffer fehlt an Position 3", 3},
-        {"+", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
-        {"5,x", "keine Dezimalzahl: unerwartetes Zeichen an Position 3", 3},
-        {"+-5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"-+5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"0,p", "keine Dezimalzahl: Ziffer fehlt an Position 4", 4},
-        {"12,5p", "keine Dezimalzahl: Ziffer fehlt an Position 6", 6},
-        {"0,1x", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
-        {"5p3", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"1,5,5", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
-        {"0,1p6p", "keine Dezimalzahl: unerwartetes Zeichen an Position 6", 6},
-        {"0,1P6", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
-        {" 5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
-        {"5 ", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"--5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"$10", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
-        {"0x1.8", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
-        {"1,5\n", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
-        // A syntax error counts before the size: no overflow for it.
-        {"99999999999999999999999,x", "keine Dezimalzahl: unerwartetes Zeichen an Position 25", 25},
-        {"\xE2\x88\x92" "5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
-    };
-    for (const Fehler& f : faelle) {
-        SCOPED_TRACE("text \"" + f.text + "\"");
-        EXPECT_TRUE(Wirft<ESyntaxException>([&] { DeziZuBruchGenau(f.text); }, f.meldung));
-        try {
-            DeziZuBruchGenau(f.text);
-        } catch (const ESyntaxException& e) {
-            EXPECT_EQ(e.Position(), f.position);
-        }
-    }
+    PruefeSyntaxfaelle(
+        {
+            {"", "keine Dezimalzahl: Ziffer fehlt an Position 1", 1},
+            {"-", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
+            {",", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
+            {"-.", "keine Dezimalzahl: Ziffer fehlt an Position 3", 3},
+            {"+", "keine Dezimalzahl: Ziffer fehlt an Position 2", 2},
+            {"5,x", "keine Dezimalzahl: unerwartetes Zeichen an Position 3", 3},
+            {"+-5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"-+5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"0,p", "keine Dezimalzahl: Ziffer fehlt an Position 4", 4},
+            {"12,5p", "keine Dezimalzahl: Ziffer fehlt an Position 6", 6},
+            {"0,1x", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
+            {"5p3", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"1,5,5", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
+            {"0,1p6p", "keine Dezimalzahl: unerwartetes Zeichen an Position 6", 6},
+            {"0,1P6", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
+            {" 5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
+            {"5 ", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"--5", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"$10", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
+            {"0x1.8", "keine Dezimalzahl: unerwartetes Zeichen an Position 2", 2},
+            {"1,5\n", "keine Dezimalzahl: unerwartetes Zeichen an Position 4", 4},
+            // A syntax error counts before the size: no overflow for it.
+            {"99999999999999999999999,x", "keine Dezimalzahl: unerwartetes Zeichen an Position 25", 25},
+            {"\xE2\x88\x92" "5", "keine Dezimalzahl: unerwartetes Zeichen an Position 1", 1},
+        },
+        DeziZuBruchGenau);
 }
 
 // Wherever the designed reader gives a value for a text of this form, the

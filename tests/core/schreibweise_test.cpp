@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/quotiva.h"
@@ -56,6 +57,38 @@ TEST(InSchreibweise, RefusesWhatItCannotWrite)
     EXPECT_TRUE(Wirft<EDivByZero>([] { InSchreibweise(TBruch{1, 0}, TSchreibweise::P); }, "Division by zero"));
     EXPECT_TRUE(Wirft<EIntOverflow>([] { InSchreibweise(TBruch{1, Min}, TSchreibweise::LaTeX); }, "Arithmetic overflow"));
     EXPECT_THROW(InSchreibweise(TBruch{1, 3}, TSchreibweise::P, ';'), std::invalid_argument);
+}
+
+// The sink meets the program's notation in whatever pieces the writer hands
+// it: fed one byte at a time, it writes what it writes for the whole text.
+TEST(TSchreibweisenSenke, OneByteAtATimeWritesWhatTheWholeTextWrites)
+{
+    const auto schreibe = [](TSchreibweise art, char zeichen, const std::string& eigene, bool einzeln) {
+        std::string text;
+        TSchreibweisenSenke senke(art, zeichen, [&](std::string_view stueck) { text += stueck; });
+        if (einzeln) {
+            for (const char c : eigene) {
+                senke(std::string_view(&c, 1));
+            }
+        } else {
+            senke(eigene);
+        }
+        senke.Ende();
+        return text;
+    };
+    const TBruch brueche[] = {{1, 6}, {-22, 7}, {1, 8}, {5, 1}, {-1, 3}, {1, 2017}, {7, 12}};
+    for (const TBruch b : brueche) {
+        const std::string eigene = InSchreibweise(b, TSchreibweise::P);
+        for (const TSchreibweise art :
+             {TSchreibweise::P, TSchreibweise::Klammern, TSchreibweise::Ueberstrich, TSchreibweise::LaTeX}) {
+            for (const char zeichen : {',', '.'}) {
+                SCOPED_TRACE(eigene.substr(0, 30) + " " + std::to_string(static_cast<int>(art)) + zeichen);
+                const std::string ganz = schreibe(art, zeichen, eigene, false);
+                EXPECT_EQ(schreibe(art, zeichen, eigene, true), ganz);
+                EXPECT_EQ(ganz, InSchreibweise(b, art, zeichen));
+            }
+        }
+    }
 }
 
 TEST(AusSchreibweise, ReadsEveryForm)

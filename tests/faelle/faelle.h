@@ -55,7 +55,8 @@ inline quotiva::TBruch Bruch(const std::string& text)
 }
 
 // Whether `aufruf` gives what a table's last column expects: a fraction
-// "z/n", "ueberlauf" (EIntOverflow) or "syntax:" and the message.
+// "z/n", "ueberlauf" (EIntOverflow) or "syntax:" and the message (and the
+// position the message names, where it names one).
 template <class F>
 ::testing::AssertionResult Erwartet(F&& aufruf, const std::string& erwartet)
 {
@@ -63,7 +64,21 @@ template <class F>
         return Wirft<quotiva::EIntOverflow>(aufruf, "Arithmetic overflow");
     }
     if (erwartet.rfind("syntax:", 0) == 0) {
-        return Wirft<quotiva::ESyntaxException>(aufruf, erwartet.substr(7));
+        const std::string meldung = erwartet.substr(7);
+        ::testing::AssertionResult wirft = Wirft<quotiva::ESyntaxException>(aufruf, meldung);
+        // The position the error carries is the one its message names.
+        const std::size_t genannt = meldung.rfind("Position ");
+        if (!wirft || genannt == std::string::npos) {
+            return wirft;
+        }
+        try {
+            aufruf();
+        } catch (const quotiva::ESyntaxException& e) {
+            if (e.Position() != std::stoul(meldung.substr(genannt + 9))) {
+                return ::testing::AssertionFailure() << "position " << e.Position() << ", the message names another";
+            }
+        }
+        return wirft;
     }
     const quotiva::TBruch b = aufruf();
     if (b == Bruch(erwartet)) {
