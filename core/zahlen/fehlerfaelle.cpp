@@ -1,5 +1,6 @@
 #include "core/zahlen/fehlerfaelle.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/zahlen/exception.h"
@@ -93,6 +94,18 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
         break;
     }
     throw ESyntaxException("kein Bruch: " + std::string(was) + " an Position " + std::to_string(position), position);
+}
+
+void UngueltigesDezimalzeichen()
+{
+    throw std::invalid_argument("decimal sign must be ',' or '.'");
+}
+
+void PruefeDezimalzeichen(char zeichen)
+{
+    if (zeichen != ',' && zeichen != '.') {
+        UngueltigesDezimalzeichen();
+    }
 }
 
 bool IstUmwandlungsmeldung(const std::exception& fehler)

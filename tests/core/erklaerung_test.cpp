@@ -36,18 +36,21 @@ TEST(ErklaereBruch, ExplainsOneTwentyEighth)
     EXPECT_EQ(Zeile(zeilen, "Ziffern"), "0,03p571428");
 }
 
-TEST(ErklaereBruch, GivesLengthsWhereTheWindowStops)
+TEST(ErklaereBruch, GivesLengthsWhereAStepwiseSearchStops)
 {
     const auto lang = ErklaereBruch(TBruch{1, 2000003});
-    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster "
-                                           "bestimmt. ",
+    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die eine Suche "
+                                           "Stelle für Stelle erreicht. ",
                                            0),
               0u);
     EXPECT_EQ(Zeile(lang, "Erste 2000 Nachkommastellen"), BruchZuDeziErgebnis(TBruch{1, 2000003}).Notation);
 
     const auto guard = ErklaereBruch(TBruch{-1, 1000000000000000001});
     EXPECT_EQ(Zeile(guard, "Nenner"), "1000000000000000001 = 101 · 9901 · 999999000001");
-    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – das Hauptfenster meldet „Periode zu lang“"), std::string::npos);
+    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – eine Suche Stelle für Stelle bricht mit „Periode zu lang“ ab, "
+                                           "weil sie einen Rest über 922337203685477580 nicht mehr mit 10 malnehmen "
+                                           "kann. "),
+              std::string::npos);
     EXPECT_EQ(Zeile(guard, "Ziffern"), "-0,p" + referenz::Nachkomma(1, 1000000000000000001, 36));
 }
 
