@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "jsonform.h"
 #include "lauf.h"
 
 namespace {
@@ -134,11 +135,18 @@ TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
         // Quotes, backslashes and control characters escaped; bytes that are not UTF-8 replaced.
         "{\"version\":1,\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":null,";
     EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
+    const auto j = JsonZeilen(l.aus);
+    ASSERT_EQ(j.size(), 5u);
+    EXPECT_EQ(j[4]["eingabe"], "\"\\\x01\xEF\xBF\xBD");
     // The input as typed, blanks included.
-    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 61),
-              "{\"version\":1,\"eingabe\":\" 1/2 \",\"gekuerzt\":false,\"lesart\":null");
+    const auto halb = JsonZeilen(Starte({"--json", " 1/2 "}).aus).at(0);
+    EXPECT_EQ(halb["eingabe"], " 1/2 ");
+    EXPECT_EQ(halb["gekuerzt"], false);
+    EXPECT_TRUE(halb["lesart"].is_null());
     // The -2^63 numerator as a string, and the LaTeX form's backslash escaped.
-    EXPECT_EQ(Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"}).aus,
+    const Lauf latex = Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"});
+    EXPECT_EQ(JsonZeilen(latex.aus).at(0)["notation"], "-3074457345618258602{,}\\overline{6}");
+    EXPECT_EQ(latex.aus,
               "{\"version\":1,\"eingabe\":\"-9223372036854775808/3\",\"gekuerzt\":false,\"lesart\":null,"
               "\"bruch\":\"-9223372036854775808/3\","
               "\"zaehler\":\"-9223372036854775808\",\"nenner\":\"3\",\"gemischt\":null,"
@@ -179,11 +187,11 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     EXPECT_EQ(gerundet.aus, "1/7\n1215/17\n1/6\n1/7\n0,p142857\n");
     EXPECT_EQ(Starte({"--abgeschnitten", "0,1", "-0,333"}).aus, "1/6\n-1/3\n");
     const Lauf json = Starte({"--json", "--abgeschnitten", "--punkt", "0,1"});
-    EXPECT_NE(json.aus.find("\"lesart\":\"abgeschnitten\",\"bruch\":\"1/6\""), std::string::npos) << json.aus;
-    EXPECT_NE(json.aus.find("\"suche\":\"0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 "
-                            "(genau 0.1p6)\""),
-              std::string::npos)
-        << json.aus;
+    const auto j = JsonZeilen(json.aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["lesart"], "abgeschnitten");
+    EXPECT_EQ(j[0]["bruch"], "1/6");
+    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
     EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
@@ -209,9 +217,8 @@ TEST(QuotivaCli, WhatItPrintsReadsBack)
             // The fractions in lowest terms, as the program writes them back.
             const Lauf gekuerzt = Starte({"--json"}, brueche);
             std::string erwartet;
-            for (std::size_t von = 0; (von = gekuerzt.aus.find("\"bruch\":\"", von)) != std::string::npos;) {
-                von += 9;
-                erwartet += gekuerzt.aus.substr(von, gekuerzt.aus.find('"', von) - von) + "\n";
+            for (const auto& j : JsonZeilen(gekuerzt.aus)) {
+                erwartet += j["bruch"].get<std::string>() + "\n";
             }
             EXPECT_EQ(zurueck.aus, erwartet);
         }
@@ -237,10 +244,10 @@ TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
               "1/8\n\tx = 0,125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n"
               "0,p3\n\t 2 : 6 = 0,3̅\n\t 20\n\t-18\n\t---\n\t  2\n\tDer Rest 2 kam schon vor: ab hier wiederholt sich 3.\n");
     const Lauf json = Starte({"--rechenweg", "--json", "0,p3"});
-    EXPECT_NE(json.aus.find("\"rechenweg\":[\"x = 0,3333…\",\"10·x = 3,333…\",\"10·x − x = 3 − 0\",\"9·x = 3\","
-                            "\"x = 3/9 = 1/3\"]}"),
-              std::string::npos)
-        << json.aus;
+    const auto j = JsonZeilen(json.aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["rechenweg"], nlohmann::ordered_json({"x = 0,3333…", "10·x = 3,333…", "10·x − x = 3 − 0", "9·x = 3",
+                                                         "x = 3/9 = 1/3"}));
     // Where the equation method's 64-bit groups do not reach, it says so.
     EXPECT_EQ(Starte({"--rechenweg", "0,p0434782608695652173913"}).aus,
               "1/23\n\tKeine Gleichungsmethode: Periode zu lang\n");
@@ -257,8 +264,10 @@ TEST(QuotivaCli, OtherBasesAndAnyDigit)
     EXPECT_EQ(ziffer.status, 0);
     EXPECT_EQ(ziffer.aus, "8\n3\n6\n");  // 10 (10^(10^18 - 1) mod n) / n, checked independently
     EXPECT_EQ(Starte({"--ziffer=4", "--basis=2", "1/10"}).aus, "1\n");
-    EXPECT_NE(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus.find("\"basis\":16,\"ziffer\":\"5\","),
-              std::string::npos);
+    const auto j = JsonZeilen(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["basis"], 16);
+    EXPECT_EQ(j[0]["ziffer"], "5");
     const Lauf falsch = Starte({"--basis", "2", "0,12"});
     EXPECT_EQ(falsch.status, 1);
     EXPECT_EQ(falsch.fehler, "quotiva-cli: 0,12: keine Zahl zur Basis 2: „2“ an Position 4 ist keine Ziffer dieser Basis\n");
@@ -289,6 +298,41 @@ TEST(QuotivaCli, HelpVersionAndUsageErrors)
     // sign or a base prefix starts a negative input.
     EXPECT_EQ(Starte({"--", "--json"}).status, 1);
     EXPECT_EQ(Starte({"-1/2", "-,5", "-$FF/3", "-0.5"}).aus, "-0,5\n-1/2\n-85\n-1/2\n");
+    // Every base prefix the integer fields take, as after "--".
+    for (const char* eingabe : {"-x1F/2", "-X1f/2", "-0x1F/2", "-$1F/2", "-%11111/2", "-&37/2"}) {
+        const Lauf l = Starte({eingabe});
+        EXPECT_EQ(l.status, 0) << eingabe << ": " << l.fehler;
+        EXPECT_EQ(l.aus, "-15,5\n") << eingabe;
+        EXPECT_EQ(l.aus, Starte({"--", eingabe}).aus) << eingabe;
+    }
+}
+
+// --punkt writes a point for every decimal sign the command line writes:
+// the notation, the explanation, the search, the written division and the
+// equation method.
+TEST(QuotivaCli, PointEverywhere)
+{
+    EXPECT_EQ(Starte({"--punkt", "--rechenweg", "1/6", "0,125"}).aus,
+              "0.1p6\n\t 1 : 6 = 0.16̅\n\t 10\n\t -6\n\t --\n\t  40\n\t -36\n\t ---\n\t   4\n"
+              "\tDer Rest 4 kam schon vor: ab hier wiederholt sich 6.\n"
+              "1/8\n\tx = 0.125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n");
+    const Lauf erklaert = Starte({"--punkt", "--erklaerung", "--rechenweg", "--gerundet", "0,1p6", "0,142857"});
+    EXPECT_EQ(erklaert.status, 0);
+    EXPECT_NE(erklaert.aus.find("\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n"), std::string::npos)
+        << erklaert.aus;
+    EXPECT_NE(erklaert.aus.find("\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist "
+                                "1/7 (genau 0.p142857)\n"),
+              std::string::npos)
+        << erklaert.aus;
+    EXPECT_NE(erklaert.aus.find("\tZiffern: 0.p142857\n"), std::string::npos) << erklaert.aus;
+    // No decimal comma is left: a comma stands only between words.
+    for (std::size_t i = erklaert.aus.find(','); i != std::string::npos; i = erklaert.aus.find(',', i + 1)) {
+        EXPECT_EQ(erklaert.aus[i + 1], ' ') << erklaert.aus.substr(i < 20 ? 0 : i - 20, 40);
+    }
+    const auto j = JsonZeilen(Starte({"--json", "--punkt", "--rechenweg", "--erklaerung", "22/7"}).aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["rechenweg"][0], " 22 : 7 = 3.1̅4̅2̅8̅5̅7̅");
+    EXPECT_EQ(j[0]["erklaerung"].back(), "Ziffern: 3.p142857");
 }
 
 TEST(QuotivaCli, HostileInputIsRefusedLineByLine)

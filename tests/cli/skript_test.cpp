@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/optionen.h"
+#include "jsonform.h"
 #include "lauf.h"
 #include "tests/core/referenz.h"
 
@@ -199,10 +201,6 @@ TEST(Skript, OptionsCombineAsWritten)
 // has the same keys in the same order, each of one JSON type.
 TEST(Skript, OneJsonShape)
 {
-    const std::vector<std::string> schluessel = {
-        "version", "eingabe",  "gekuerzt",      "lesart",        "bruch",   "zaehler", "nenner",
-        "gemischt", "notation", "vorperiode",    "periode",       "stringlaenge", "approximation", "meldung",
-        "basis",   "ziffer",   "suche",         "erklaerung",    "rechenweg"};
     const std::string eingaben = "1/7\n0,1p6\n1/0\nx\n1/9223372036854775783\n3 1/7\n-9223372036854775808/-2\n"
                                  "+33.3(3)\n123.\n0,1\n1/-9223372036854775808\n" +
                                  std::string(5000, '1') + "\n";
@@ -227,50 +225,21 @@ TEST(Skript, OneJsonShape)
         const int status =
             std::system((befehl + " < " + ShellWort(datei.string()) + " > " + ShellWort(aus) + " 2>/dev/null").c_str());
         ASSERT_EQ(WEXITSTATUS(status), 1);
-        for (const std::string& zeile : Zeilen(Lies(aus))) {
-            SCOPED_TRACE(befehl + ": " + zeile.substr(0, 300));
-            const nlohmann::ordered_json j = nlohmann::ordered_json::parse(zeile);
-            std::vector<std::string> namen;
-            for (const auto& [name, wert] : j.items()) {
-                namen.push_back(name);
-            }
-            ASSERT_EQ(namen, schluessel);
-            EXPECT_EQ(j["version"], 1);
-            EXPECT_TRUE(j["eingabe"].is_string());
-            EXPECT_TRUE(j["gekuerzt"].is_boolean());
-            EXPECT_TRUE(j["basis"].is_number_integer());
-            EXPECT_TRUE(j["vorperiode"].is_number_integer() || j["vorperiode"].is_null());
-            for (const char* text : {"lesart", "bruch", "zaehler", "nenner", "gemischt", "notation", "periode",
-                                     "stringlaenge", "approximation", "meldung", "ziffer", "suche"}) {
-                EXPECT_TRUE(j[text].is_string() || j[text].is_null()) << text;
-            }
-            for (const char* liste : {"erklaerung", "rechenweg"}) {
-                EXPECT_TRUE(j[liste].is_array() || j[liste].is_null()) << liste;
-            }
-            // A converted input has its fraction; a failed one keeps what is known.
-            if (j["meldung"].is_null()) {
-                EXPECT_TRUE(j["bruch"].is_string());
-            }
-            ++zeilen;
-        }
+        SCOPED_TRACE(befehl);
+        zeilen += JsonZeilen(Lies(aus)).size();
         std::filesystem::remove(datei);
         std::filesystem::remove(aus);
     }
     EXPECT_EQ(zeilen, optionen.size() * 12);
 }
 
-// Each shell completes every option --help names; bash is tried.
+// Each shell completes every option of the table; bash is tried.
 TEST(Skript, ShellsCompleteEveryOption)
 {
-    const std::string hilfe = Starte({"--help"}).aus;
     std::vector<std::string> optionen;
-    for (std::size_t von = 0; (von = hilfe.find("  --", von)) != std::string::npos;) {
-        von += 2;
-        const std::size_t bis = hilfe.find_first_of(" =\n", von);
-        optionen.push_back(hilfe.substr(von, bis - von));
+    for (const quotiva::cli::TOption& o : quotiva::cli::Optionstabelle()) {
+        optionen.emplace_back(o.Name);
     }
-    optionen.emplace_back("--help");  // after "-h, "
-    ASSERT_GE(optionen.size(), 16u);
     const std::string ordner = std::string(QUOTIVA_QUELLEN) + "/packaging/vervollstaendigung/";
     for (const char* datei : {"quotiva-cli.bash", "_quotiva-cli", "quotiva-cli.fish"}) {
         const std::string text = Lies(ordner + datei);
@@ -299,6 +268,37 @@ TEST(Skript, ShellsCompleteEveryOption)
     EXPECT_EQ(ergaenze("quotiva-cli --schreibweise = ue"), "ueberstrich\n");
     EXPECT_EQ(ergaenze("quotiva-cli --basis 3"), "3 30 31 32 33 34 35 36\n");
     EXPECT_EQ(ergaenze("quotiva-cli 1/7"), "\n");
+}
+
+// The help and the manual name every option of the table, and the manual
+// describes no option the table lacks.
+TEST(Skript, HelpAndManualNameEveryOption)
+{
+    const std::string hilfe = Starte({"--help"}).aus;
+    const std::string handbuch = Lies(std::string(QUOTIVA_QUELLEN) + "/cli/quotiva-cli.1");
+    const auto roff = [](std::string_view name) {
+        std::string text;
+        for (const char c : name) {
+            text += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        return text;
+    };
+    std::vector<std::string> beschrieben;
+    for (std::size_t von = 0; (von = handbuch.find("\n.TP\n.B", von)) != std::string::npos;) {
+        von = handbuch.find("\\-\\-", von);
+        beschrieben.push_back(handbuch.substr(von, handbuch.find_first_of(" \n", von) - von));
+    }
+    for (const quotiva::cli::TOption& o : quotiva::cli::Optionstabelle()) {
+        EXPECT_NE(hilfe.find("  " + (o.Kurzname.empty() ? "" : std::string(o.Kurzname) + ", ") + std::string(o.Name)),
+                  std::string::npos)
+            << o.Name;
+        EXPECT_NE(std::find(beschrieben.begin(), beschrieben.end(), roff(o.Name)), beschrieben.end()) << o.Name;
+    }
+    for (const std::string& name : beschrieben) {
+        const auto& tabelle = quotiva::cli::Optionstabelle();
+        EXPECT_TRUE(std::any_of(tabelle.begin(), tabelle.end(), [&](const auto& o) { return roff(o.Name) == name; }))
+            << name;
+    }
 }
 
 // The peak resident memory of one shell command, in bytes, measured in a

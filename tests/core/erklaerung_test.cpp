@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,36 @@ TEST(ErklaereBruch, DigitsAreTheWindowsDigits)
                            TBruch{Min, 3}, TBruch{-5, 9801}}) {
         const auto zeilen = ErklaereBruch(b);
         EXPECT_EQ(zeilen.back().Text, BruchZuDeziErgebnis(b).Notation) << b.Zaehler << "/" << b.Nenner;
+    }
+}
+
+// The decimal sign asked for wherever a line writes one; a caller that has
+// the analysis gets the reduced fraction's explanation without a second one.
+TEST(ErklaereBruch, WritesTheDecimalSignAskedFor)
+{
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{2, 56}, '.'), "Ziffern"), "0.03p571428");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{-3, 8}, '.'), "Ziffern"), "-0.375");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 2000003}, '.'), "Erste 2000 Nachkommastellen").substr(0, 12), "0.p000000499");
+    EXPECT_EQ(ErklaereBasis(TBruch{1, 10}, 2, '.').Text, "Vorperiode 1 Stelle, Periode 4 Stellen: 0.0p0011");
+    EXPECT_EQ(ErklaereSuche("0,142857", TLesart::Gerundet, TBruch{1, 7}, '.').Text,
+              "0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 (genau 0.p142857)");
+    EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}, ',').Text,
+              "0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)");
+    // Without a sign asked for, the text stays as typed.
+    EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}).Text.substr(0, 9), "0.142857 ");
+    for (const char zeichen : {';', ' ', 'p'}) {
+        EXPECT_THROW(ErklaereBruch(TBruch{1, 7}, zeichen), std::invalid_argument);
+        EXPECT_THROW(ErklaereBasis(TBruch{1, 7}, 2, zeichen), std::invalid_argument);
+        EXPECT_THROW(ErklaereSuche("0,1", TLesart::Gerundet, TBruch{1, 7}, zeichen), std::invalid_argument);
+    }
+    for (const TBruch b : {TBruch{2, 56}, TBruch{-6, 4}, TBruch{5, 1}, TBruch{1, 2000003}}) {
+        const auto gekuerzt = ErklaereBruch(Kuerzen(b), '.');
+        const auto ausAnalyse = ErklaereBruch(AnalysiereBruch(b), '.');
+        ASSERT_EQ(gekuerzt.size(), ausAnalyse.size());
+        for (std::size_t i = 0; i < gekuerzt.size(); ++i) {
+            EXPECT_EQ(gekuerzt[i].Titel, ausAnalyse[i].Titel);
+            EXPECT_EQ(gekuerzt[i].Text, ausAnalyse[i].Text);
+        }
     }
 }
 
