@@ -4,38 +4,23 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/quotiva.h"
-
-namespace {
-
-std::uint64_t Betrag(std::int64_t x)
-{
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
-}  // namespace
+#include "referenz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    quotiva::TBruch b;
-    try {
-        b = quotiva::BruchAusText(text);
-    } catch (const quotiva::ESyntaxException& e) {
-        if (e.Position() < 1 || e.Position() > text.size() + 1) {
-            std::abort();
-        }
-        return 0;
-    } catch (const quotiva::ENennerNullException&) {
-        return 0;
-    } catch (const quotiva::EIntOverflow&) {
+    const std::optional<quotiva::TBruch> gelesen =
+        fuzzreferenz::Lies<quotiva::ESyntaxException, quotiva::ENennerNullException, quotiva::EIntOverflow>(
+            fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::BruchAusText(t); });
+    if (!gelesen) {
         return 0;
     }
-    if (b.Nenner <= 0 || std::gcd(Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) != 1) {
+    const quotiva::TBruch b = *gelesen;
+    if (!fuzzreferenz::IstGekuerzt(b)) {
         std::abort();
     }
     const std::string bruch = quotiva::IntZuText(b.Zaehler) + "/" + quotiva::IntZuText(b.Nenner);
@@ -43,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         std::abort();
     }
     // The mixed form "g z/n" with the magnitudes, the sign before g.
-    const std::uint64_t betrag = Betrag(b.Zaehler);
+    const std::uint64_t betrag = fuzzreferenz::Betrag(b.Zaehler);
     const auto nenner = static_cast<std::uint64_t>(b.Nenner);
     const std::string gemischt = std::string(b.Zaehler < 0 ? "-" : "") + std::to_string(betrag / nenner) + " " +
                                  std::to_string(betrag % nenner) + "/" + std::to_string(nenner);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,14 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    quotiva::TBruch b;
-    try {
-        b = quotiva::DeziZuBruch(text);
-    } catch (const quotiva::Exception&) {
-        return 0;  // every refusal is one of the core's typed errors
+    // Every refusal is one of the core's typed errors.
+    const std::optional<quotiva::TBruch> gelesen = fuzzreferenz::Lies<quotiva::Exception>(
+        fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::DeziZuBruch(t); });
+    if (!gelesen) {
+        return 0;
     }
-    if (b.Nenner <= 0 || std::gcd(fuzzreferenz::Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) != 1) {
+    const quotiva::TBruch b = *gelesen;
+    if (!fuzzreferenz::IstGekuerzt(b)) {
         std::abort();
     }
     quotiva::TDeziErgebnis e;

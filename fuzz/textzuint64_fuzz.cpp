@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    const std::string_view text = fuzzreferenz::AlsText(daten, groesse);
     std::int64_t wert = 0x5A5A5A5A;
     std::int32_t position = 4711;
     const bool ok = quotiva::TextZuInt64(text, wert, position);

@@ -12,40 +12,34 @@ namespace {
 
 TEST(QuotivaCli, ConvertsArgumentsBothWays)
 {
-    const Lauf l = Starte({"1/7", "0,1p6", "-1,5", "7", "0.1(6)", "$FF/%101", " -22/7", "22/-7"});
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.aus, "0,p142857\n1/6\n-3/2\n7/1\n1/6\n51\n-3,p142857\n-3,p142857\n");
-    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(Starte({"1/7", "0,1p6", "-1,5", "7", "0.1(6)", "$FF/%101", " -22/7", "22/-7"}),
+              (Lauf{0, "0,p142857\n1/6\n-3/2\n7/1\n1/6\n51\n-3,p142857\n-3,p142857\n", ""}));
 }
 
 TEST(QuotivaCli, ReadsStandardInputLineByLine)
 {
-    const Lauf l = Starte({}, "\xEF\xBB\xBF" "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n 1/8 \n5,p\n");
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,1p6\n1/8\n0,125\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
-              "quotiva-cli: Zeile 6: kein Bruch: unerwartetes Zeichen an Position 3\n"
-              "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n");
+    EXPECT_EQ(Starte({}, "\xEF\xBB\xBF" "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n 1/8 \n5,p\n"),
+              (Lauf{1, "0,1p6\n1/8\n0,125\n",
+                    "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
+                    "quotiva-cli: Zeile 6: kein Bruch: unerwartetes Zeichen an Position 3\n"
+                    "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n"}));
     // "-" stands for standard input among the arguments.
     EXPECT_EQ(Starte({"1/2", "-", "1/4"}, "1/3\n").aus, "0,5\n0,p3\n0,25\n");
 }
 
 TEST(QuotivaCli, ErrorsNameTheArgumentAndThePosition)
 {
-    const Lauf l = Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
-                           "0x1.8", "1,5,5"});
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,5\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: 1/: kein Bruch: Ziffer fehlt an Position 3\n"
-              "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
-              "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
-              "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
-              "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
-              "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
-              "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
-              "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
+    EXPECT_EQ(Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
+                      "0x1.8", "1,5,5"}),
+              (Lauf{1, "0,5\n",
+                    "quotiva-cli: 1/: kein Bruch: Ziffer fehlt an Position 3\n"
+                    "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
+                    "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
+                    "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
+                    "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
+                    "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
+                    "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
+                    "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
 }
 
 // Exact where the window stops: long periods whole, short expansions with
@@ -230,8 +224,8 @@ TEST(QuotivaCli, ExplainsOnRequest)
     const Lauf l = Starte({"--erklaerung", "1/28"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.aus.substr(0, 19), "0,03p571428\n\tBruch:");
-    EXPECT_NE(l.aus.find("\tNenner: 28 = 2² · 7\n"), std::string::npos);
-    EXPECT_NE(l.aus.find("\tZiffern: 0,03p571428\n"), std::string::npos);
+    EXPECT_TRUE(Enthaelt(l.aus, "\tNenner: 28 = 2² · 7\n"));
+    EXPECT_TRUE(Enthaelt(l.aus, "\tZiffern: 0,03p571428\n"));
 }
 
 TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
@@ -292,7 +286,7 @@ TEST(QuotivaCli, HelpVersionAndUsageErrors)
                                Starte({"1/7", "-json"})}) {
         EXPECT_EQ(falsch.status, 2);
         EXPECT_EQ(falsch.aus, "");
-        EXPECT_NE(falsch.fehler.find("Mehr mit: quotiva-cli --help"), std::string::npos);
+        EXPECT_TRUE(Enthaelt(falsch.fehler, "Mehr mit: quotiva-cli --help"));
     }
     // After "--" everything is an input; a "-" before a digit, a decimal
     // sign or a base prefix starts a negative input.
@@ -318,13 +312,12 @@ TEST(QuotivaCli, PointEverywhere)
               "1/8\n\tx = 0.125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n");
     const Lauf erklaert = Starte({"--punkt", "--erklaerung", "--rechenweg", "--gerundet", "0,1p6", "0,142857"});
     EXPECT_EQ(erklaert.status, 0);
-    EXPECT_NE(erklaert.aus.find("\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n"), std::string::npos)
-        << erklaert.aus;
-    EXPECT_NE(erklaert.aus.find("\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist "
-                                "1/7 (genau 0.p142857)\n"),
-              std::string::npos)
-        << erklaert.aus;
-    EXPECT_NE(erklaert.aus.find("\tZiffern: 0.p142857\n"), std::string::npos) << erklaert.aus;
+    for (const char* zeile : {"\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n",
+                              "\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 "
+                              "(genau 0.p142857)\n",
+                              "\tZiffern: 0.p142857\n"}) {
+        EXPECT_TRUE(Enthaelt(erklaert.aus, zeile));
+    }
     // No decimal comma is left: a comma stands only between words.
     for (std::size_t i = erklaert.aus.find(','); i != std::string::npos; i = erklaert.aus.find(',', i + 1)) {
         EXPECT_EQ(erklaert.aus[i + 1], ' ') << erklaert.aus.substr(i < 20 ? 0 : i - 20, 40);
@@ -342,14 +335,12 @@ TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
     eingabe += std::string("1\0/2\n", 5);
     eingabe += "\xff\xfe/\x80\n";
     eingabe += std::string("0,5\0p\n", 6);
-    const Lauf l = Starte({}, eingabe);
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,p3\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 20\n"
-              "quotiva-cli: Zeile 3: kein Bruch: unerwartetes Zeichen an Position 2\n"
-              "quotiva-cli: Zeile 4: kein Bruch: unerwartetes Zeichen an Position 1\n"
-              "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
+    EXPECT_EQ(Starte({}, eingabe),
+              (Lauf{1, "0,p3\n",
+                    "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 20\n"
+                    "quotiva-cli: Zeile 3: kein Bruch: unerwartetes Zeichen an Position 2\n"
+                    "quotiva-cli: Zeile 4: kein Bruch: unerwartetes Zeichen an Position 1\n"
+                    "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
 }
 
 TEST(QuotivaCli, AMillionLinesInOrder)
@@ -414,11 +405,9 @@ TEST(QuotivaCli, AReaderThatHasGoneEndsTheProgram)
 {
     const Lauf pipe = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | { " + Cli +
                             "; echo \"status $?\" >&2; } | head -c 1 > /dev/null");
-    EXPECT_NE(pipe.fehler.find("quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
-                               "Verbindung beendet\n"),
-              std::string::npos)
-        << pipe.fehler;
-    EXPECT_NE(pipe.fehler.find("status 1"), std::string::npos) << pipe.fehler;
+    EXPECT_TRUE(Enthaelt(pipe.fehler, "quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
+                                      "Verbindung beendet\n"));
+    EXPECT_TRUE(Enthaelt(pipe.fehler, "status 1"));
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST(Skript, OptionsCombineAsWritten)
     EXPECT_EQ(Starte({"--ziffer", "1", "--erklaerung", "1/7"}).aus.substr(0, 9), "1\n\tBruch:");
     const Lauf beides = Starte({"--nur-laengen", "--ziffer", "1", "1/7"});
     EXPECT_EQ(beides.status, 2);
-    EXPECT_NE(beides.fehler.find("--nur-laengen und --ziffer schließen einander aus"), std::string::npos);
+    EXPECT_TRUE(Enthaelt(beides.fehler, "--nur-laengen und --ziffer schließen einander aus"));
     // A "-" before a digit of the base starts an input, wherever --basis stands.
     EXPECT_EQ(Starte({"--basis", "16", "-a,8", "-FF"}).aus, "-21/2\n-255/1\n");
     EXPECT_EQ(Starte({"-A,8", "--basis=16"}).aus, "-21/2\n");
