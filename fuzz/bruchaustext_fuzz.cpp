@@ -4,25 +4,17 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/quotiva.h"
 #include "referenz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+namespace {
+
+// `b` read back from its own text and from its mixed form.
+void Zurueck(quotiva::TBruch b)
 {
-    const std::optional<quotiva::TBruch> gelesen =
-        fuzzreferenz::Lies<quotiva::ESyntaxException, quotiva::ENennerNullException, quotiva::EIntOverflow>(
-            fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::BruchAusText(t); });
-    if (!gelesen) {
-        return 0;
-    }
-    const quotiva::TBruch b = *gelesen;
-    if (!fuzzreferenz::IstGekuerzt(b)) {
-        std::abort();
-    }
     const std::string bruch = quotiva::IntZuText(b.Zaehler) + "/" + quotiva::IntZuText(b.Nenner);
     if (!(quotiva::BruchAusText(bruch) == b)) {
         std::abort();
@@ -35,5 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!(quotiva::BruchAusText(gemischt) == b)) {
         std::abort();
     }
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    return fuzzreferenz::Lies<quotiva::ESyntaxException, quotiva::ENennerNullException, quotiva::EIntOverflow>(
+        fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::BruchAusText(t); }, Zurueck);
 }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -45,34 +44,37 @@ inline std::string_view AlsText(const std::uint8_t* daten, std::size_t groesse)
     return {reinterpret_cast<const char*>(daten), groesse};
 }
 
-// What `leser` reads from `text`, or nothing where it refuses with one of
-// the errors `Erlaubt`; a syntax error must name a position in or just past
-// the text. Any other error is passed on, and ends the run.
-template <class... Erlaubt, class Leser>
-std::optional<quotiva::TBruch> Lies(std::string_view text, Leser&& leser)
+// Whether a reader's result is in lowest terms with a positive denominator.
+inline bool IstGekuerzt(quotiva::TBruch b)
 {
+    return b.Nenner > 0 && std::gcd(Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) == 1;
+}
+
+// Runs `weiter` on what `leser` reads from `text`, which must be in lowest
+// terms with a positive denominator; nothing where it refuses with one of
+// the errors `Erlaubt`, and a syntax error must name a position in or just
+// past the text. Any other error is passed on, and ends the run.
+template <class... Erlaubt, class Leser, class Weiter>
+int Lies(std::string_view text, Leser&& leser, Weiter&& weiter)
+{
+    quotiva::TBruch b;
     try {
-        return leser(text);
+        b = leser(text);
     } catch (const std::exception& e) {
-        if (!(dynamic_cast<const Erlaubt*>(&e) != nullptr || ...)) {
+        if (!((dynamic_cast<const Erlaubt*>(&e) != nullptr) || ...)) {
             throw;
         }
         const auto* syntax = dynamic_cast<const quotiva::ESyntaxException*>(&e);
         if (syntax != nullptr && (syntax->Position() < 1 || syntax->Position() > text.size() + 1)) {
             std::abort();
         }
-        return std::nullopt;
+        return 0;
     }
-}
-
-// Whether a reader's result is in lowest terms with a positive denominator.
-inline bool IstGekuerzt(quotiva::TBruch b)
-{
-    return b.Nenner > 0 && std::gcd(Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) == 1;
-}
-    std::memcpy(&z, daten, 8);
-    std::memcpy(&n, daten + 8, 8);
-    return true;
+    if (!IstGekuerzt(b)) {
+        std::abort();
+    }
+    weiter(b);
+    return 0;
 }
 
 // The integer text conversion written out once more, from its rules:
