@@ -243,6 +243,15 @@ TEST(Skript, ShellsCompleteEveryOption)
     const std::string ordner = std::string(QUOTIVA_QUELLEN) + "/packaging/vervollstaendigung/";
     for (const char* datei : {"quotiva-cli.bash", "_quotiva-cli", "quotiva-cli.fish"}) {
         const std::string text = Lies(ordner + datei);
+        // And no option the table lacks.
+        for (std::size_t von = 0; (von = text.find("--", von)) != std::string::npos;) {
+            const std::size_t bis = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", von + 2);
+            const std::string name = text.substr(von, bis - von);
+            von = bis;
+            if (name.size() > 2) {
+                EXPECT_NE(std::find(optionen.begin(), optionen.end(), name), optionen.end()) << datei << " " << name;
+            }
+        }
         for (const std::string& option : optionen) {
             const bool fish = std::string(datei).find("fish") != std::string::npos;
             EXPECT_NE(text.find(fish ? "-l " + option.substr(2) + " " : option), std::string::npos) << datei << " " << option;
