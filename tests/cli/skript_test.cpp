@@ -74,7 +74,7 @@ TEST(Skript, ReadsWhatScriptsBring)
         SCOPED_TRACE(eingabe);
         const Lauf l = Starte({"--json", "--", eingabe});
         ASSERT_EQ(l.status, 0) << l.fehler;
-        EXPECT_EQ(nlohmann::json::parse(l.aus)["bruch"], bruch);
+        EXPECT_EQ(JsonZeilen(l.aus).at(0)["bruch"], bruch);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(Skript, AgreesWithFractionJsOnItsStringCases)
     for (const auto& [eingabe, erwartet] : faelle) {
         SCOPED_TRACE(eingabe);
         const Lauf gelesen = Starte({"--json", "--", eingabe});
-        const nlohmann::json j = nlohmann::json::parse(gelesen.aus);
+        const nlohmann::ordered_json j = JsonZeilen(gelesen.aus).at(0);
         if (erwartet.empty()) {
             EXPECT_EQ(gelesen.status, 1);
             EXPECT_TRUE(j["bruch"].is_null());
@@ -367,7 +367,7 @@ TEST(Skript, ALongLineIsHeldOnceAndRefusedEarly)
                            ShellWort(ergebnis))
                               .c_str()),
               0);
-    const nlohmann::json j = nlohmann::json::parse(Lies(ergebnis));
+    const nlohmann::ordered_json j = JsonZeilen(Lies(ergebnis)).at(0);
     EXPECT_EQ(j["eingabe"], "0," + std::string(4094, '3'));
     EXPECT_EQ(j["gekuerzt"], true);
     EXPECT_EQ(j["bruch"], "1/3");
