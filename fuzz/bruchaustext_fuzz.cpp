@@ -33,6 +33,6 @@ void Zurueck(quotiva::TBruch b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    return fuzzreferenz::Lies<quotiva::ESyntaxException, quotiva::ENennerNullException, quotiva::EIntOverflow>(
+    return fuzzreferenz::PruefeLeser<quotiva::ESyntaxException, quotiva::ENennerNullException, quotiva::EIntOverflow>(
         fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::BruchAusText(t); }, Zurueck);
 }

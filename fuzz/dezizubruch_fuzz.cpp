@@ -36,6 +36,6 @@ void Zurueck(quotiva::TBruch b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     // Every refusal is one of the core's typed errors.
-    return fuzzreferenz::Lies<quotiva::Exception>(
+    return fuzzreferenz::PruefeLeser<quotiva::Exception>(
         fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::DeziZuBruch(t); }, Zurueck);
 }

@@ -55,7 +55,7 @@ inline bool IstGekuerzt(quotiva::TBruch b)
 // the errors `Erlaubt`, and a syntax error must name a position in or just
 // past the text. Any other error is passed on, and ends the run.
 template <class... Erlaubt, class Leser, class Weiter>
-int Lies(std::string_view text, Leser&& leser, Weiter&& weiter)
+int PruefeLeser(std::string_view text, Leser&& leser, Weiter&& weiter)
 {
     quotiva::TBruch b;
     try {
