@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/jsonzeile.h"
 #include "core/basen/basisziffern.h"
 #include "core/quotiva.h"
 #include "core/zahlen/checked.h"
@@ -29,42 +30,6 @@ std::string_view JsonEingabe(std::string_view eingabe)
     return eingabe.substr(0, ende);
 }
 
-// The length of the UTF-8 sequence starting at `text[i]`, 0 if none starts there.
-std::size_t Utf8Laenge(std::string_view text, std::size_t i)
-{
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = b(i);
-    std::size_t n = 0;
-    unsigned min = 0;
-    if (c < 0x80) {
-        return 1;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-        min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + n > text.size()) {
-        return 0;
-    }
-    unsigned wert = c & (0x7FU >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0U) != 0x80U) {
-            return 0;
-        }
-        wert = wert << 6U | (b(i + k) & 0x3FU);
-    }
-    const bool ersatz = wert >= 0xD800 && wert <= 0xDFFF;
-    return wert < min || wert > 0x10FFFF || ersatz ? 0 : n;
-}
-
 }  // namespace
 
 std::string GemischterBruch(TBruch gekuerzt)
@@ -77,46 +42,6 @@ std::string GemischterBruch(TBruch gekuerzt)
     // The magnitudes, so that -2^63 needs no negation.
     return std::string(gekuerzt.Zaehler < 0 ? "-" : "") + std::to_string(betrag / nenner) + " " +
            std::to_string(betrag % nenner) + "/" + std::to_string(nenner);
-}
-
-std::string JsonText(std::string_view text)
-{
-    std::string j = "\"";
-    j.reserve(text.size() + 2);
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        const std::size_t n = Utf8Laenge(text, i);
-        if (n == 0) {
-            j += "\\ufffd";
-            ++i;
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            j += '\\';
-            j += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char hex[] = "0123456789abcdef";
-            const auto wert = static_cast<unsigned char>(c);
-            j += "\\u00";
-            j += hex[wert >> 4U];
-            j += hex[wert & 0xFU];
-        } else {
-            j.append(text.substr(i, n));
-        }
-        i += n;
-    }
-    return j + '"';
-}
-
-std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
-{
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-        if (text[i] == ',' && ziffer(text[i - 1]) && (ziffer(text[i + 1]) || text[i + 1] == 'p')) {
-            text[i] = dezimalzeichen;
-        }
-    }
-    return text;
 }
 
 namespace {
@@ -156,11 +81,8 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
     if (e.Suche) {
         zeilen.push_back(*e.Suche);
     }
-    const std::vector<TErklaerungsZeile> bruch = ErklaereBruch(e.Analyse->Gekuerzt);
+    const std::vector<TErklaerungsZeile> bruch = ErklaereBruch(*e.Analyse, o.Dezimalzeichen());
     zeilen.insert(zeilen.end(), bruch.begin(), bruch.end());
-    for (TErklaerungsZeile& z : zeilen) {
-        z.Text = MitDezimalzeichen(z.Text, o.Dezimalzeichen());
-    }
     return zeilen;
 }
 
@@ -168,13 +90,13 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
 // equation method for a decimal.
 constexpr std::size_t MaxRechenwegSchritte = 1000;
 
-std::vector<std::string> Rechenweg(const TErgebnis& e)
+std::vector<std::string> Rechenweg(const TErgebnis& e, const TOptionen& o)
 {
     try {
         if (e.AusBruch) {
-            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte);
+            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte, o.Dezimalzeichen());
         }
-        return Gleichungsmethode(*e.Notation);
+        return Gleichungsmethode(*e.Notation, o.Dezimalzeichen());
     } catch (const Exception& fehler) {
         return {std::string(e.AusBruch ? "Keine schriftliche Division: " : "Keine Gleichungsmethode: ") +
                 fehler.what()};
@@ -224,7 +146,7 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
         }
     }
     if (o.Rechenweg) {
-        for (const std::string& z : Rechenweg(e)) {
+        for (const std::string& z : Rechenweg(e, o)) {
             zeile += '\t' + z + '\n';
         }
     }
@@ -237,60 +159,44 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     // apply, was not asked for or failed. Numbers that can pass 2^53 are
     // strings of digits.
     const TPeriodenAnalyse* a = e.Analyse ? &*e.Analyse : nullptr;
-    const auto oder = [](bool da, const auto& wert) { return da ? std::string(wert()) : std::string("null"); };
-    const auto liste = [](const std::vector<std::string>& zeilen) {
-        std::string j = "[";
-        for (const std::string& z : zeilen) {
-            j += (j.size() > 1 ? "," : "") + JsonText(z);
-        }
-        return j + ']';
-    };
+    const auto falls = [](bool da, const auto& wert) { return da ? std::optional(wert()) : std::nullopt; };
     const std::string_view anfang = JsonEingabe(eingabe);
-    std::string j = "{\"version\":1,\"eingabe\":" + JsonText(anfang);
-    j += ",\"gekuerzt\":" + std::string(anfang.size() < eingabe.size() ? "true" : "false");
-    j += ",\"lesart\":" + oder(!e.AusBruch && a, [&] { return JsonText(Lesartname(e)); });
-    j += ",\"bruch\":" + oder(a, [&] { return JsonText(Bruchtext(a->Gekuerzt)); });
-    j += ",\"zaehler\":" + oder(a, [&] { return JsonText(IntZuText(a->Gekuerzt.Zaehler)); });
-    j += ",\"nenner\":" + oder(a, [&] { return JsonText(IntZuText(a->Gekuerzt.Nenner)); });
-    j += ",\"gemischt\":" + oder(a && o.Gemischt, [&] { return JsonText(GemischterBruch(a->Gekuerzt)); });
-    j += ",\"notation\":";
+    TJsonZeile j(aus);
+    j.Roh("version", "1");
+    j.Text("eingabe", std::string(anfang));
+    j.Roh("gekuerzt", anfang.size() < eingabe.size() ? "true" : "false");
+    j.Text("lesart", falls(!e.AusBruch && a, [&] { return std::string(Lesartname(e)); }));
+    j.Text("bruch", falls(a, [&] { return Bruchtext(a->Gekuerzt); }));
+    j.Text("zaehler", falls(a, [&] { return IntZuText(a->Gekuerzt.Zaehler); }));
+    j.Text("nenner", falls(a, [&] { return IntZuText(a->Gekuerzt.Nenner); }));
+    j.Text("gemischt", falls(a && o.Gemischt, [&] { return GemischterBruch(a->Gekuerzt); }));
     if (e.AusBruch && e.Umgewandelt() && !o.Ziffer && !o.NurLaengen) {
-        aus(j + '"');
-        // Streamed as the text is; only the LaTeX form's backslashes need escaping.
-        SchreibeNotation(*a, o, [&](std::string_view stueck) {
-            const std::string text = JsonText(stueck);
-            aus(std::string_view(text).substr(1, text.size() - 2));
-        });
-        j = "\"";
+        // Streamed as the text is.
+        j.Strom("notation", [&](const TSenke& senke) { SchreibeNotation(*a, o, senke); });
     } else {
-        j += "null";
+        j.Roh("notation", "null");
     }
-    j += ",\"vorperiode\":" + oder(a, [&] { return std::to_string(e.Laengen->Vorperiode); });
-    j += ",\"periode\":" + oder(a, [&] { return '"' + std::to_string(e.Laengen->Periode) + '"'; });
-    j += ",\"stringlaenge\":" + oder(a, [&] { return '"' + std::to_string(Laenge(e, o)) + '"'; });
-    j += ",\"approximation\":" +
-         oder(a, [&] { return JsonText(Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen())); });
-    j += ",\"meldung\":" + oder(e.Meldung.has_value(), [&] { return JsonText(*e.Meldung); });
-    j += ",\"basis\":" + std::to_string(o.Basis);
-    j += ",\"ziffer\":";
+    j.Roh("vorperiode", a ? std::to_string(e.Laengen->Vorperiode) : "null");
+    j.Text("periode", falls(a, [&] { return std::to_string(e.Laengen->Periode); }));
+    j.Text("stringlaenge", falls(a, [&] { return std::to_string(Laenge(e, o)); }));
+    j.Text("approximation", falls(a, [&] { return Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen()); }));
+    j.Text("meldung", e.Meldung);
+    j.Roh("basis", std::to_string(o.Basis));
     if (a && o.Ziffer) {
-        aus(j + '"');
-        SchreibeZiffern(e, o, aus);  // digits and letters need no escaping
-        j = "\"";
+        j.Strom("ziffer", [&](const TSenke& senke) { SchreibeZiffern(e, o, senke); });
     } else {
-        j += "null";
+        j.Roh("ziffer", "null");
     }
-    j += ",\"suche\":" +
-         oder(e.Suche.has_value(), [&] { return JsonText(MitDezimalzeichen(e.Suche->Text, o.Dezimalzeichen())); });
-    j += ",\"erklaerung\":" + oder(a && o.Erklaerung, [&] {
-             const std::vector<TErklaerungsZeile> erklaerung = Erklaerung(e, o);
-             std::vector<std::string> zeilen(erklaerung.size());
-             std::transform(erklaerung.begin(), erklaerung.end(), zeilen.begin(),
-                            [](const TErklaerungsZeile& z) { return z.Titel + ": " + z.Text; });
-             return liste(zeilen);
-         });
-    j += ",\"rechenweg\":" + oder(a && e.Umgewandelt() && o.Rechenweg, [&] { return liste(Rechenweg(e)); });
-    aus(j + "}\n");
+    j.Text("suche", falls(e.Suche.has_value(), [&] { return e.Suche->Text; }));
+    j.Liste("erklaerung", falls(a && o.Erklaerung, [&] {
+                const std::vector<TErklaerungsZeile> erklaerung = Erklaerung(e, o);
+                std::vector<std::string> zeilen(erklaerung.size());
+                std::transform(erklaerung.begin(), erklaerung.end(), zeilen.begin(),
+                               [](const TErklaerungsZeile& z) { return z.Titel + ": " + z.Text; });
+                return zeilen;
+            }));
+    j.Liste("rechenweg", falls(a && e.Umgewandelt() && o.Rechenweg, [&] { return Rechenweg(e, o); }));
+    j.Ende();
 }
 
 std::string AlsText(const TErgebnis& e, const TOptionen& optionen)

@@ -40,12 +40,4 @@ std::string GemischterBruch(TBruch gekuerzt);
 std::string AlsText(const TErgebnis& e, const TOptionen& optionen);
 std::string AlsJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& optionen);
 
-// `text` as a JSON string, quotes included; bytes that are not UTF-8 become
-// U+FFFD.
-std::string JsonText(std::string_view text);
-
-// An explanation's line with `dezimalzeichen` for the comma of every number
-// in it (a comma between a digit and a digit or "p").
-std::string MitDezimalzeichen(std::string text, char dezimalzeichen);
-
 }  // namespace quotiva::cli

@@ -1,70 +1,23 @@
 #include "cli/optionen.h"
 
+#include <algorithm>
 #include <charconv>
-#include <string_view>
+#include <limits>
 #include <utility>
+
+#include "cli/wandlung.h"
+#include "core/schreiben/deziapprox.h"
+#include "core/zahlen/textzuint64.h"
 
 namespace quotiva::cli {
 namespace {
 
-// The flag an option switches on, or null.
-bool TOptionen::*Schalter(std::string_view option)
-{
-    const std::pair<std::string_view, bool TOptionen::*> schalter[] = {
-        {"--laengen", &TOptionen::Laengen}, {"--approx", &TOptionen::Approx},
-        {"--json", &TOptionen::Json},       {"--erklaerung", &TOptionen::Erklaerung},
-        {"--rechenweg", &TOptionen::Rechenweg},
-        {"--punkt", &TOptionen::Punkt},     {"--help", &TOptionen::Hilfe},
-        {"--version", &TOptionen::Version}, {"--nur-laengen", &TOptionen::NurLaengen},
-        {"--gemischt", &TOptionen::Gemischt},
-    };
-    for (const auto& [name, flagge] : schalter) {
-        if (name == option) {
-            return flagge;
-        }
-    }
-    return nullptr;
-}
+// The bases --basis takes.
+constexpr int MinBasis = 2;
+constexpr int MaxBasis = 36;
 
-std::optional<TLesart> LesartNamens(std::string_view option)
-{
-    if (option == "--gerundet") {
-        return TLesart::Gerundet;
-    }
-    if (option == "--abgeschnitten") {
-        return TLesart::Abgeschnitten;
-    }
-    return std::nullopt;
-}
-
-std::optional<TSchreibweise> SchreibweiseNamens(std::string_view name)
-{
-    const std::pair<std::string_view, TSchreibweise> formen[] = {
-        {"p", TSchreibweise::P},
-        {"klammern", TSchreibweise::Klammern},
-        {"ueberstrich", TSchreibweise::Ueberstrich},
-        {"latex", TSchreibweise::LaTeX},
-    };
-    for (const auto& [n, form] : formen) {
-        if (n == name) {
-            return form;
-        }
-    }
-    return std::nullopt;
-}
-
-// A "-" before one of these starts a negative input, not an option: a
-// digit, a decimal sign, a prefix of the integer fields, a blank, or a
-// letter that is a digit of the base.
-bool IstEingabeAnfang(char c, int basis)
-{
-    if ((c >= '0' && c <= '9') || c == ',' || c == '.' || c == '$' || c == '%' || c == '&' || c == '#' || c == ' ' ||
-        c == '\t') {
-        return true;
-    }
-    const char gross = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return gross >= 'A' && gross <= 'Z' && gross - 'A' + 10 < basis;
-}
+// The column the help's texts begin in.
+constexpr std::size_t HilfeSpalte = 27;
 
 std::optional<std::uint64_t> Zahl(std::string_view text)
 {
@@ -79,10 +32,15 @@ std::optional<std::uint64_t> Zahl(std::string_view text)
 std::optional<int> BasisWert(std::string_view text)
 {
     const std::optional<std::uint64_t> zahl = Zahl(text);
-    if (!zahl || *zahl < 2 || *zahl > 36) {
+    if (!zahl || *zahl < MinBasis || *zahl > MaxBasis) {
         return std::nullopt;
     }
     return static_cast<int>(*zahl);
+}
+
+std::string Basisbereich()
+{
+    return "eine Basis von " + std::to_string(MinBasis) + " bis " + std::to_string(MaxBasis);
 }
 
 // "N" or "A-B": one position, or a range of at most MaxZiffernBereich.
@@ -97,31 +55,175 @@ std::optional<TZiffernBereich> ZiffernBereich(std::string_view text)
     return TZiffernBereich{*von, *bis};
 }
 
+template <bool TOptionen::*Flagge>
+std::optional<std::string> Schalte(TOptionen& o, std::string_view /*wert*/)
+{
+    o.*Flagge = true;
+    return std::nullopt;
+}
+
+template <TLesart Lesart>
+std::optional<std::string> Lies(TOptionen& o, std::string_view /*wert*/)
+{
+    if (o.Lesart && *o.Lesart != Lesart) {
+        return "--gerundet und --abgeschnitten schließen einander aus";
+    }
+    o.Lesart = Lesart;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetzeSchreibweise(TOptionen& o, std::string_view wert)
+{
+    const std::pair<std::string_view, TSchreibweise> formen[] = {
+        {"p", TSchreibweise::P},
+        {"klammern", TSchreibweise::Klammern},
+        {"ueberstrich", TSchreibweise::Ueberstrich},
+        {"latex", TSchreibweise::LaTeX},
+    };
+    for (const auto& [name, form] : formen) {
+        if (name == wert) {
+            o.Schreibweise = form;
+            return std::nullopt;
+        }
+    }
+    return "unbekannte Schreibweise '" + std::string(wert) + "': p, klammern, ueberstrich oder latex";
+}
+
+std::optional<std::string> SetzeBasis(TOptionen& o, std::string_view wert)
+{
+    const std::optional<int> basis = BasisWert(wert);
+    if (!basis) {
+        return "--basis '" + std::string(wert) + "': " + Basisbereich();
+    }
+    o.Basis = *basis;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetzeZiffer(TOptionen& o, std::string_view wert)
+{
+    o.Ziffer = ZiffernBereich(wert);
+    if (!o.Ziffer) {
+        return "--ziffer '" + std::string(wert) + "': eine Stelle von 1 bis " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", oder A-B mit A ≤ B, höchstens " +
+               std::to_string(MaxZiffernBereich) + " Stellen";
+    }
+    return std::nullopt;
+}
+
+std::vector<TOption> BaueTabelle()
+{
+    const std::string druckPeriode = std::to_string(MaxDruckPeriode);
+    const std::string letzteStelle = std::to_string(std::numeric_limits<std::uint64_t>::max());
+    return {
+        {"--laengen", "", "", Schalte<&TOptionen::Laengen>, "",
+         {"Vorperioden-, Perioden- und Stringlänge (in Zeichen)", "dazu, durch Tabulatoren getrennt"}},
+        {"--nur-laengen", "", "", Schalte<&TOptionen::NurLaengen>, "",
+         {"nur diese drei Längen, ohne die Ziffern zu schreiben,", "für jeden Bruch, auch bei Perioden über " +
+                                                                        druckPeriode}},
+        {"--approx", "", "", Schalte<&TOptionen::Approx>, "",
+         {"die auf " + std::to_string(ApproxStellen) + " Nachkommastellen abgeschnittene", "Approximation dazu"}},
+        {"--gemischt", "", "", Schalte<&TOptionen::Gemischt>, "",
+         {"gelesene Brüche gemischt schreiben: 3 1/7 statt 22/7"}},
+        {"--gerundet", "", "", Lies<TLesart::Gerundet>, "",
+         {"Dezimalzahlen ohne Periode als gerundet lesen: der", "einfachste Bruch, der so gerundet wird"}},
+        {"--abgeschnitten", "", "", Lies<TLesart::Abgeschnitten>, "",
+         {"Dezimalzahlen ohne Periode als abgeschnitten lesen"}},
+        {"--json", "", "", Schalte<&TOptionen::Json>, "",
+         {"je Eingabe ein JSON-Objekt in einer Zeile, stets mit", "allen Schlüsseln (\"version\": 1)"}},
+        {"--schreibweise", "", "FORM", SetzeSchreibweise,
+         "--schreibweise braucht einen Wert: p, klammern, ueberstrich oder latex",
+         {"p, klammern, ueberstrich oder latex"}},
+        {"--punkt", "", "", Schalte<&TOptionen::Punkt>, "", {"Dezimalpunkt statt Komma, überall"}},
+        {"--basis", "", "N", SetzeBasis, "--basis braucht " + Basisbereich(),
+         {"Brüche zur Basis N (" + std::to_string(MinBasis) + " bis " + std::to_string(MaxBasis) +
+              ") schreiben, Zahlen ohne",
+          "\"/\" zur Basis N lesen; die Längen gelten dort"}},
+        {"--ziffer", "", "N", SetzeZiffer, "--ziffer braucht eine Stelle ab 1 oder einen Bereich A-B",
+         {"statt der Darstellung nur die Ziffer an der Stelle N", "nach dem Komma (bis " + letzteStelle + ")",
+          "--ziffer A-B\tdie Ziffern der Stellen A bis B, höchstens " + std::to_string(MaxZiffernBereich) + ",",
+          "ohne die Ziffern davor zu berechnen"}},
+        {"--erklaerung", "", "", Schalte<&TOptionen::Erklaerung>, "", {"warum die Periode so lang ist"}},
+        {"--rechenweg", "", "", Schalte<&TOptionen::Rechenweg>, "",
+         {"der Rechenweg wie in der Schule: die schriftliche", "Division eines Bruchs, die Gleichungsmethode einer",
+          "Dezimalzahl"}},
+        {"--help", "-h", "", Schalte<&TOptionen::Hilfe>, "", {"diese Hilfe"}},
+        {"--version", "", "", Schalte<&TOptionen::Version>, "", {"die Version"}},
+    };
+}
+
+const TOption* Finde(std::string_view name)
+{
+    const std::vector<TOption>& tabelle = Optionstabelle();
+    const auto option = std::find_if(tabelle.begin(), tabelle.end(),
+                                     [&](const TOption& o) { return o.Name == name || (!o.Kurzname.empty() && o.Kurzname == name); });
+    return option == tabelle.end() ? nullptr : &*option;
+}
+
+// A "-" before one of these starts a negative input, not an option: what
+// the integer fields take as the beginning of a number, a decimal sign, a
+// blank, or a letter that is a digit of the base.
+bool IstEingabeAnfang(std::string_view rest, int basis)
+{
+    if (BeginntZahl(rest)) {
+        return true;
+    }
+    const char c = rest.front();
+    if (c == ',' || c == '.' || c == '#' || c == ' ' || c == '\t') {
+        return true;
+    }
+    const char gross = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return gross >= 'A' && gross <= 'Z' && gross - 'A' + 10 < basis;
+}
+
+// The option argv[i] names with its value, the value taken from the next
+// argument where it is not attached (i then moves past it); null for an
+// argument that names no option, or a switch given a value.
+const TOption* Option(int argc, const char* const* argv, int& i, std::optional<std::string_view>& wert)
+{
+    const TOptionsWort wort = TeileOption(argv[i]);
+    const TOption* option = Finde(wort.Name);
+    if (option == nullptr || (option->Wert.empty() && wort.Wert)) {
+        return nullptr;
+    }
+    wert = wort.Wert;
+    if (!option->Wert.empty() && !wert && i + 1 < argc) {
+        wert = argv[++i];
+    }
+    return option;
+}
+
 // The base the command line asks for, looked at before anything else: it
 // decides whether "-A,8" is an input. A value that is no base is left to
 // the reading proper to refuse.
 int BasisVorab(int argc, const char* const* argv)
 {
     int basis = 10;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        std::optional<int> wert;
-        if (a == "--") {
-            break;
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        std::optional<std::string_view> wert;
+        const TOption* option = Option(argc, argv, i, wert);
+        if (option != nullptr && option->Name == "--basis" && wert) {
+            basis = BasisWert(*wert).value_or(basis);
         }
-        if (a == "--basis" && i + 1 < argc) {
-            wert = BasisWert(argv[++i]);
-        } else if (a.substr(0, 8) == "--basis=") {
-            wert = BasisWert(a.substr(8));
-        } else if ((a == "--ziffer" || a == "--schreibweise") && i + 1 < argc) {
-            ++i;  // their value is no option
-        }
-        basis = wert.value_or(basis);
     }
     return basis;
 }
 
 }  // namespace
+
+const std::vector<TOption>& Optionstabelle()
+{
+    static const std::vector<TOption> tabelle = BaueTabelle();
+    return tabelle;
+}
+
+TOptionsWort TeileOption(std::string_view argument)
+{
+    const std::size_t gleich = argument.find('=');
+    if (argument.substr(0, 2) != "--" || gleich == std::string_view::npos) {
+        return {argument, std::nullopt};
+    }
+    return {argument.substr(0, gleich), argument.substr(gleich + 1)};
+}
 
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv)
 {
@@ -131,64 +233,25 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool option =
-            !nurEingaben && a.size() >= 2 && a[0] == '-' && (a == "-h" || !IstEingabeAnfang(a[1], basisVorab));
+            !nurEingaben && a.size() >= 2 && a[0] == '-' && (a == "-h" || !IstEingabeAnfang(a.substr(1), basisVorab));
         if (!option) {
             o.Eingaben.emplace_back(a);
             continue;
         }
         if (a == "--") {
             nurEingaben = true;
-        } else if (a == "-h") {
-            o.Hilfe = true;
-        } else if (bool TOptionen::*schalter = Schalter(a)) {
-            o.*schalter = true;
-        } else if (const std::optional<TLesart> lesart = LesartNamens(a)) {
-            if (o.Lesart && *o.Lesart != *lesart) {
-                return std::string("--gerundet und --abgeschnitten schließen einander aus");
-            }
-            o.Lesart = lesart;
-        } else if (a == "--basis" || a.substr(0, 8) == "--basis=" || a == "--ziffer" || a.substr(0, 9) == "--ziffer=") {
-            const bool basis = a.substr(0, 7) == "--basis";
-            const std::string_view name = basis ? "--basis" : "--ziffer";
-            std::string_view wert;
-            if (a.size() > name.size()) {
-                wert = a.substr(name.size() + 1);
-            } else if (i + 1 < argc) {
-                wert = argv[++i];
-            } else {
-                return std::string(name) +
-                       (basis ? " braucht eine Basis von 2 bis 36" : " braucht eine Stelle ab 1 oder einen Bereich A-B");
-            }
-            if (basis) {
-                const std::optional<int> b = BasisWert(wert);
-                if (!b) {
-                    return "--basis '" + std::string(wert) + "': eine Basis von 2 bis 36";
-                }
-                o.Basis = *b;
-            } else {
-                o.Ziffer = ZiffernBereich(wert);
-                if (!o.Ziffer) {
-                    return "--ziffer '" + std::string(wert) +
-                           "': eine Stelle von 1 bis 18446744073709551615, oder A-B mit A ≤ B, höchstens " +
-                           std::to_string(MaxZiffernBereich) + " Stellen";
-                }
-            }
-        } else if (a == "--schreibweise" || a.substr(0, 15) == "--schreibweise=") {
-            std::string_view wert;
-            if (a.size() > 14) {
-                wert = a.substr(15);
-            } else if (i + 1 < argc) {
-                wert = argv[++i];
-            } else {
-                return std::string("--schreibweise braucht einen Wert: p, klammern, ueberstrich oder latex");
-            }
-            const std::optional<TSchreibweise> form = SchreibweiseNamens(wert);
-            if (!form) {
-                return "unbekannte Schreibweise '" + std::string(wert) + "': p, klammern, ueberstrich oder latex";
-            }
-            o.Schreibweise = *form;
-        } else {
+            continue;
+        }
+        std::optional<std::string_view> wert;
+        const TOption* gefunden = Option(argc, argv, i, wert);
+        if (gefunden == nullptr) {
             return "unbekannte Option '" + std::string(a) + "'";
+        }
+        if (!gefunden->Wert.empty() && !wert) {
+            return gefunden->Fehlt;
+        }
+        if (std::optional<std::string> fehler = gefunden->Setze(o, wert.value_or(""))) {
+            return *std::move(fehler);
         }
     }
     if (o.Lesart && o.Basis != 10) {
@@ -201,13 +264,44 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     return o;
 }
 
+namespace {
+
+// "      --basis N" or "  -h, --help", then the text from HilfeSpalte on.
+std::string Hilfezeile(std::string links, std::string_view text)
+{
+    links.resize(std::max(links.size() + 1, HilfeSpalte), ' ');
+    return links + std::string(text) + "\n";
+}
+
+std::string Optionshilfe()
+{
+    std::string hilfe;
+    for (const TOption& o : Optionstabelle()) {
+        std::string links = (o.Kurzname.empty() ? std::string("      ") : "  " + std::string(o.Kurzname) + ", ") +
+                            std::string(o.Name) + (o.Wert.empty() ? "" : " " + std::string(o.Wert));
+        for (const std::string& zeile : o.Hilfe) {
+            const std::size_t tab = zeile.find('\t');
+            if (zeile.substr(0, 2) == "--" && tab != std::string::npos) {
+                hilfe += Hilfezeile("      " + zeile.substr(0, tab), zeile.substr(tab + 1));
+            } else {
+                hilfe += Hilfezeile(std::exchange(links, ""), zeile);
+            }
+        }
+    }
+    return hilfe;
+}
+
+}  // namespace
+
 std::string Hilfetext()
 {
     return "Aufruf: quotiva-cli [OPTION]... [EINGABE]...\n"
            "Wandelt Brüche in exakte Dezimalzahlen mit markierter Periode um, und umgekehrt.\n"
            "\n"
            "Eine Eingabe mit \"/\" ist ein Bruch: 1/7 ergibt 0,p142857, stets mit der ganzen\n"
-           "Periode (bis 100000000 Stellen); auch gemischt (3 1/7 ist 22/7, -19 123/456 ist\n"
+           "Periode (bis " +
+           std::to_string(MaxDruckPeriode) +
+           " Stellen); auch gemischt (3 1/7 ist 22/7, -19 123/456 ist\n"
            "-(19 + 123/456)), mit Leerzeichen um den Bruchstrich. Zahlen schreiben sich wie\n"
            "im Programmfenster: Vorzeichen, $ x 0x hexadezimal, % binär, & oktal;\n"
            "-9223372036854775808 gilt wie geschrieben, und gekürzt muss der Bruch nur in\n"
@@ -216,33 +310,8 @@ std::string Hilfetext()
            "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge. Ohne\n"
            "Eingaben oder mit \"-\" liest das Programm die Standardeingabe, eine Eingabe je\n"
            "Zeile; leere Zeilen werden übersprungen.\n"
-           "\n"
-           "      --laengen            Vorperioden-, Perioden- und Stringlänge (in Zeichen)\n"
-           "                           dazu, durch Tabulatoren getrennt\n"
-           "      --nur-laengen        nur diese drei Längen, ohne die Ziffern zu schreiben,\n"
-           "                           für jeden Bruch, auch bei Perioden über 100000000\n"
-           "      --approx             die auf 50 Nachkommastellen abgeschnittene\n"
-           "                           Approximation dazu\n"
-           "      --gemischt           gelesene Brüche gemischt schreiben: 3 1/7 statt 22/7\n"
-           "      --gerundet           Dezimalzahlen ohne Periode als gerundet lesen: der\n"
-           "                           einfachste Bruch, der so gerundet wird\n"
-           "      --abgeschnitten      Dezimalzahlen ohne Periode als abgeschnitten lesen\n"
-           "      --json               je Eingabe ein JSON-Objekt in einer Zeile, stets mit\n"
-           "                           allen Schlüsseln (\"version\": 1)\n"
-           "      --schreibweise FORM  p, klammern, ueberstrich oder latex\n"
-           "      --punkt              Dezimalpunkt statt Komma, überall\n"
-           "      --basis N            Brüche zur Basis N (2 bis 36) schreiben, Zahlen ohne\n"
-           "                           \"/\" zur Basis N lesen; die Längen gelten dort\n"
-           "      --ziffer N           statt der Darstellung nur die Ziffer an der Stelle N\n"
-           "                           nach dem Komma (bis 18446744073709551615)\n"
-           "      --ziffer A-B         die Ziffern der Stellen A bis B, höchstens 100000000,\n"
-           "                           ohne die Ziffern davor zu berechnen\n"
-           "      --erklaerung         warum die Periode so lang ist\n"
-           "      --rechenweg          der Rechenweg wie in der Schule: die schriftliche\n"
-           "                           Division eines Bruchs, die Gleichungsmethode einer\n"
-           "                           Dezimalzahl\n"
-           "  -h, --help               diese Hilfe\n"
-           "      --version            die Version\n"
+           "\n" +
+           Optionshilfe() +
            "\n"
            "Optionen gelten für alle Eingaben und lassen sich verbinden: --ziffer mit\n"
            "--laengen und --approx schreibt alles in eine Zeile. Ein \"-\" vor einer Ziffer\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -40,6 +41,29 @@ struct TOptionen {
 
     char Dezimalzeichen() const { return Punkt ? '.' : ','; }
 };
+
+// One option of the command line, as parsing, the help and the tests of the
+// completions and the manual read it.
+struct TOption {
+    std::string_view Name;      // "--basis"
+    std::string_view Kurzname;  // "-h", or empty
+    std::string_view Wert;      // what the help calls its value ("N"); empty for a switch
+    // Sets in `o` what the option asks for, `wert` being its value (empty
+    // for a switch); the text of a usage error, or nothing.
+    std::optional<std::string> (*Setze)(TOptionen& o, std::string_view wert);
+    std::string Fehlt;               // the usage error when its value is missing
+    std::vector<std::string> Hilfe;  // its lines in the help; "--name WERT\ttext" starts a second form
+};
+
+// Every option, in the order the help lists them.
+const std::vector<TOption>& Optionstabelle();
+
+// "--name=wert" as its name and value; any other argument as a name alone.
+struct TOptionsWort {
+    std::string_view Name;
+    std::optional<std::string_view> Wert;
+};
+TOptionsWort TeileOption(std::string_view argument);
 
 // The options and inputs of argv[1..], or the text of a usage error.
 // Options begin with "--", short ones with "-" and a letter ("-h"; any

@@ -33,7 +33,7 @@ void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
         e.Notation = std::string(text);
         const TBruch b = EinfachsterBruch(text, *o.Lesart);
         e.Lesart = o.Lesart;
-        e.Suche = ErklaereSuche(text, *o.Lesart, b);
+        e.Suche = ErklaereSuche(text, *o.Lesart, b, o.Dezimalzeichen());
         e.Analyse = AnalysiereBruch(b);
         return;
     }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const quotiva::Exception&) {
         return 0;
     }
-    if (b.Nenner <= 0 || std::gcd(fuzzreferenz::Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) != 1) {
+    if (!fuzzreferenz::IstGekuerzt(b)) {
         std::abort();
     }
     if (basis == 10 && !(quotiva::DeziZuBruchGenau(text) == b)) {

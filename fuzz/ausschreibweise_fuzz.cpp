@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/quotiva.h"
+#include "referenz.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool IstEigeneSchreibweise(const std::string& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    const std::string_view text = fuzzreferenz::AlsText(daten, groesse);
     const std::optional<std::string> notation = quotiva::AusSchreibweise(text);
     if (!notation) {
         return 0;

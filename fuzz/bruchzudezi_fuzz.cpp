@@ -123,13 +123,9 @@ void PruefeApprox(std::int64_t z, std::int64_t n, std::int32_t stellen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    std::int64_t z = 0;
-    std::int64_t n = 0;
-    if (!fuzzreferenz::LiesBruch(daten, groesse, z, n)) {
-        return 0;
-    }
     const std::int32_t stellen = groesse > 16 ? daten[16] % 64 : 50;
-    PruefeNotation(z, n);
-    PruefeApprox(z, n, stellen);
-    return 0;
+    return fuzzreferenz::MitBruch(daten, groesse, [&](std::int64_t z, std::int64_t n) {
+        PruefeNotation(z, n);
+        PruefeApprox(z, n, stellen);
+    });
 }

@@ -3,40 +3,39 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
 #include <string>
 #include <string_view>
 
 #include "core/quotiva.h"
 #include "referenz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+namespace {
+
+// The way back from the decimal text of `b`.
+void Zurueck(quotiva::TBruch b)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    quotiva::TBruch b;
-    try {
-        b = quotiva::DeziZuBruch(text);
-    } catch (const quotiva::Exception&) {
-        return 0;  // every refusal is one of the core's typed errors
-    }
-    if (b.Nenner <= 0 || std::gcd(fuzzreferenz::Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) != 1) {
-        std::abort();
-    }
     quotiva::TDeziErgebnis e;
     try {
         e = quotiva::BruchZuDeziErgebnis(b);
     } catch (const quotiva::Exception&) {
-        return 0;
+        return;
     }
     if (b == quotiva::TBruch{Min, 1}) {
-        return 0;  // its full decimal text is refused on purpose
+        return;  // its full decimal text is refused on purpose
     }
     if (!e.Periode || !referenz::GruppenPassen(referenz::Zerlege(e.Notation))) {
-        return 0;
+        return;
     }
-    const std::string& notation = e.Notation;
-    if (!(quotiva::DeziZuBruch(notation) == b)) {
+    if (!(quotiva::DeziZuBruch(e.Notation) == b)) {
         std::abort();
     }
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    // Every refusal is one of the core's typed errors.
+    return fuzzreferenz::PruefeLeser<quotiva::Exception>(
+        fuzzreferenz::AlsText(daten, groesse), [](std::string_view t) { return quotiva::DeziZuBruch(t); }, Zurueck);
 }

@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     try {
         genau = quotiva::DeziZuBruchGenau(text);
         gelesen = true;
-        Pruefe(genau.Nenner > 0 &&
-               std::gcd(fuzzreferenz::Betrag(genau.Zaehler), static_cast<std::uint64_t>(genau.Nenner)) == 1);
+        Pruefe(fuzzreferenz::IstGekuerzt(genau));
     } catch (const quotiva::Exception&) {
     }
     try {
@@ -96,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const quotiva::Exception&) {
         return 0;
     }
-    Pruefe(b.Nenner > 0 && std::gcd(fuzzreferenz::Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) == 1);
+    Pruefe(fuzzreferenz::IstGekuerzt(b));
     std::string eigene = text;
     for (char& c : eigene) {
         c = c == '.' ? ',' : c;

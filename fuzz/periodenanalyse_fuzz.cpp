@@ -9,13 +9,10 @@
 #include "core/quotiva.h"
 #include "referenz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+namespace {
+
+void Pruefe(std::int64_t z, std::int64_t n)
 {
-    std::int64_t z = 0;
-    std::int64_t n = 0;
-    if (!fuzzreferenz::LiesBruch(daten, groesse, z, n)) {
-        return 0;
-    }
     quotiva::TPeriodenAnalyse a;
     try {
         a = quotiva::AnalysiereBruch(quotiva::TBruch{z, n});
@@ -23,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (n != 0) {
             std::abort();
         }
-        return 0;
+        return;
     } catch (const quotiva::EIntOverflow&) {
         // A sign that cannot be moved: -2^63 below, or above a negative denominator.
         if (n != Min && !(z == Min && n < 0)) {
             std::abort();
         }
-        return 0;
+        return;
     }
     referenz::U128 produkt = 1;
     for (const quotiva::TPrimpotenz& f : a.Faktoren) {
@@ -48,10 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (a.Periode != 0 || a.Carmichael != 1) {
             std::abort();
         }
-        return 0;
+        return;
     }
     if (a.Periode == 0 || referenz::PowMod(10, a.Periode, m) != 1 || a.Carmichael % a.Periode != 0) {
         std::abort();
     }
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    return fuzzreferenz::MitBruch(daten, groesse, Pruefe);
 }

@@ -4,10 +4,15 @@
 // tests use.
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <numeric>
 #include <string>
 #include <string_view>
 
+#include "core/zahlen/bruch.h"
+#include "core/zahlen/exception.h"
 #include "tests/core/referenz.h"
 
 namespace fuzzreferenz {
@@ -18,15 +23,58 @@ using referenz::IstOrdnung;
 using referenz::PowMod;
 using referenz::U128;
 
-// A fraction from the first 16 bytes of a fuzz input; false when it is shorter.
-inline bool LiesBruch(const std::uint8_t* daten, std::size_t groesse, std::int64_t& z, std::int64_t& n)
+// Runs `pruefe` on the fraction in the first 16 bytes of a fuzz input (two
+// 64-bit integers as the machine stores them); nothing where it is shorter.
+template <class F>
+int MitBruch(const std::uint8_t* daten, std::size_t groesse, F&& pruefe)
 {
-    if (groesse < 16) {
-        return false;
+    if (groesse >= 16) {
+        std::int64_t z = 0;
+        std::int64_t n = 0;
+        std::memcpy(&z, daten, 8);
+        std::memcpy(&n, daten + 8, 8);
+        pruefe(z, n);
     }
-    std::memcpy(&z, daten, 8);
-    std::memcpy(&n, daten + 8, 8);
-    return true;
+    return 0;
+}
+
+// A fuzz input as text.
+inline std::string_view AlsText(const std::uint8_t* daten, std::size_t groesse)
+{
+    return {reinterpret_cast<const char*>(daten), groesse};
+}
+
+// Whether a reader's result is in lowest terms with a positive denominator.
+inline bool IstGekuerzt(quotiva::TBruch b)
+{
+    return b.Nenner > 0 && std::gcd(Betrag(b.Zaehler), static_cast<std::uint64_t>(b.Nenner)) == 1;
+}
+
+// Runs `weiter` on what `leser` reads from `text`, which must be in lowest
+// terms with a positive denominator; nothing where it refuses with one of
+// the errors `Erlaubt`, and a syntax error must name a position in or just
+// past the text. Any other error is passed on, and ends the run.
+template <class... Erlaubt, class Leser, class Weiter>
+int PruefeLeser(std::string_view text, Leser&& leser, Weiter&& weiter)
+{
+    quotiva::TBruch b;
+    try {
+        b = leser(text);
+    } catch (const std::exception& e) {
+        if (!((dynamic_cast<const Erlaubt*>(&e) != nullptr) || ...)) {
+            throw;
+        }
+        const auto* syntax = dynamic_cast<const quotiva::ESyntaxException*>(&e);
+        if (syntax != nullptr && (syntax->Position() < 1 || syntax->Position() > text.size() + 1)) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (!IstGekuerzt(b)) {
+        std::abort();
+    }
+    weiter(b);
+    return 0;
 }
 
 // The integer text conversion written out once more, from its rules:

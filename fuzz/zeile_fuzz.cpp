@@ -1,10 +1,12 @@
 // One input line of the command-line program, with options from the first
 // byte: never throws; a failure carries its message, a success its fraction,
 // what is printed for a fraction reads back into it, and the JSON is one
-// line.
+// line that a JSON parser reads, with the message and fraction the result
+// has.
 
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view zeile = quotiva::cli::OhneRand(
         std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
     const quotiva::cli::TErgebnis e = quotiva::cli::Wandle(zeile, o);
-    if (e.Umgewandelt() ? !e.Analyse : !e.Meldung) {
+    if (e.Umgewandelt() && !e.Analyse) {
         std::abort();
     }
     // Long periods are printed whole: only short ones are worth the time here.
@@ -48,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     const std::string json = quotiva::cli::AlsJson(zeile, e, o);
     if (json.empty() || json.back() != '\n' || json.find('\n') != json.size() - 1) {
+        std::abort();
+    }
+    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    constexpr std::size_t Schluessel = 19;
+    if (j.is_discarded() || !j.is_object() || j.size() != Schluessel || j["version"] != 1 ||
+        j["meldung"].is_null() != e.Umgewandelt() || (e.Meldung && j["meldung"] != *e.Meldung) ||
+        j["bruch"].is_null() != !e.Analyse || !j["eingabe"].is_string()) {
         std::abort();
     }
     return 0;

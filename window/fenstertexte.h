@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Every text the window itself shows; the core's messages are in core/fehlerfaelle.h.
+// Every text the window itself shows; the core's messages are in core/zahlen/fehlerfaelle.h.
 namespace quotiva::fenstertext {
 
 inline const QString VorperiodenLaenge = QStringLiteral("VorperiodenLänge = ");

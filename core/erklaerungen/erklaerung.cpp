@@ -8,6 +8,7 @@
 #include "core/schreiben/bruchzudezi.h"
 #include "core/lesen/einfachsterbruch.h"
 #include "core/zahlen/exception.h"
+#include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/intzutext.h"
 #include "core/perioden/periode.h"
 #include "core/perioden/periodenanalyse.h"
@@ -72,25 +73,39 @@ std::string RestZerlegung(const TPeriodenAnalyse& a)
     return Zerlegung(nurRest);
 }
 
-// What the window's period search says of this Rest, where it differs from
-// the exact length.
-std::string GrenzeDesHauptfensters(const TPeriodenAnalyse& a)
+// The most fractional digits a line quotes from an expansion before "…".
+constexpr std::uint64_t ZitierteZiffern = 60;
+
+// Where the search for the period remainder by remainder does not reach the
+// exact length: what it finds instead.
+std::string GrenzeDerSchrittweisenSuche(const TPeriodenAnalyse& a)
 {
     if (a.Periode > static_cast<std::uint64_t>(MaxPeriode)) {
-        return " – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt";
+        return " – länger als die " + Gruppiert(static_cast<std::uint64_t>(MaxPeriode)) +
+               " Stellen, die eine Suche Stelle für Stelle erreicht";
     }
     try {
         Periodenlaenge(a.Rest);
     } catch (const EPeriodeZuLangException&) {
-        return " – das Hauptfenster meldet „Periode zu lang“, weil seine Suche einen Rest über " +
-               Zahl(RestGrenze) + " nicht mehr mit 10 malnehmen kann";
+        return " – eine Suche Stelle für Stelle bricht mit „" + std::string(MeldungPeriodeNichtBerechenbar()) +
+               "“ ab, weil sie einen Rest über " + Zahl(RestGrenze) + " nicht mehr mit 10 malnehmen kann";
     }
     return "";
 }
 
+// `text` with `dezimalzeichen` in place of its first decimal sign (',' or '.').
+std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
+{
+    const std::size_t stelle = text.find_first_of(",.");
+    if (stelle != std::string::npos) {
+        text[stelle] = dezimalzeichen;
+    }
+    return text;
+}
+
 // Sign, integer part and the first fractional digits (at most `grenze`),
 // the period marked by "p", as the window writes them.
-std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze)
+std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze, char dezimalzeichen)
 {
     std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
     const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
@@ -99,7 +114,7 @@ std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze)
         return text;
     }
     TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
-    text += ',';
+    text += dezimalzeichen;
     folge.Anhaengen(text, std::min(vp, anzahl));
     if (a.Periode > 0) {
         text += 'p';
@@ -129,12 +144,14 @@ std::string Hochgestellt(std::uint64_t w)
     return text;
 }
 
-TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
+namespace {
+
+TErklaerungsZeile Suche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen)
 {
+    PruefeDezimalzeichen(dezimalzeichen);
     const TPeriodenAnalyse a = AnalysiereBruch(ergebnis);
-    constexpr std::uint64_t GenauZiffern = 60;
-    std::string genau = ErsteZiffern(a, GenauZiffern);
-    if (static_cast<std::uint64_t>(a.Vorperiode) + a.Periode > GenauZiffern) {
+    std::string genau = ErsteZiffern(a, ZitierteZiffern, dezimalzeichen);
+    if (static_cast<std::uint64_t>(a.Vorperiode) + a.Periode > ZitierteZiffern) {
         genau += "…";
     }
     const std::optional<TSuchintervall> intervall = Suchintervall(text, lesart);
@@ -142,20 +159,39 @@ TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch er
     if (!intervall) {
         return {"Gesucht", std::string(text) + ": mit Periode genau " + Bruch(a.Gekuerzt)};
     }
-    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " + intervall->Von + " und " +
-                           intervall->Bis + " ist " + Bruch(a.Gekuerzt) + " (genau " + genau + ")"};
+    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " +
+                           MitDezimalzeichen(intervall->Von, dezimalzeichen) + " und " +
+                           MitDezimalzeichen(intervall->Bis, dezimalzeichen) + " ist " + Bruch(a.Gekuerzt) +
+                           " (genau " + genau + ")"};
 }
 
-TErklaerungsZeile ErklaereBasis(TBruch b, int basis)
+}  // namespace
+
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
 {
+    return Suche(text, lesart, ergebnis, ',');
+}
+
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen)
+{
+    return Suche(MitDezimalzeichen(std::string(text), dezimalzeichen), lesart, ergebnis, dezimalzeichen);
+}
+
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen)
+{
+    PruefeDezimalzeichen(dezimalzeichen);
     const TBasisLaengen l = LaengenInBasis(b, basis);
-    return {"Basis " + std::to_string(basis), "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " +
-                                                   Stellen(l.Periode) + ": " + InBasisBis(b, basis, 60)};
+    return {"Basis " + std::to_string(basis),
+            "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " + Stellen(l.Periode) + ": " +
+                MitDezimalzeichen(InBasisBis(b, basis, ZitierteZiffern), dezimalzeichen)};
 }
 
-std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
+namespace {
+
+// The explanation of `b`, whose analysis is `a`.
+std::vector<TErklaerungsZeile> Erklaerung(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen)
 {
-    const TPeriodenAnalyse a = AnalysiereBruch(b);
+    PruefeDezimalzeichen(dezimalzeichen);
     std::vector<TErklaerungsZeile> zeilen;
 
     zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
@@ -187,7 +223,7 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
         zeilen.push_back({"Rest", (rest == Zahl(a.Rest) ? rest : Zahl(a.Rest) + " = " + rest) +
                                       " – der Nenner ohne die Faktoren 2 und 5"});
         const std::string modul = " (mod " + Zahl(a.Rest) + ")";
-        zeilen.push_back({"Periode", Stellen(a.Periode) + GrenzeDesHauptfensters(a) +
+        zeilen.push_back({"Periode", Stellen(a.Periode) + GrenzeDerSchrittweisenSuche(a) +
                                          ". Das ist die kleinste Zahl k mit 10ᵏ ≡ 1" + modul +
                                          ": nach k Stellen kehrt der Rest der Division wieder. k teilt λ(" +
                                          Zahl(a.Rest) + ") = " + Zahl(a.Carmichael) +
@@ -195,9 +231,23 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b)
     }
 
     const std::uint64_t alle = vp + a.Periode;
-    zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern) ? "Erste 2000 Nachkommastellen" : "Ziffern",
-                      ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern))});
+    zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern)
+                          ? "Erste " + std::to_string(MaxZiffern) + " Nachkommastellen"
+                          : std::string("Ziffern"),
+                      ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen)});
     return zeilen;
+}
+
+}  // namespace
+
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen)
+{
+    return Erklaerung(b, AnalysiereBruch(b), dezimalzeichen);
+}
+
+std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen)
+{
+    return Erklaerung(a.Gekuerzt, a, dezimalzeichen);
 }
 
 }  // namespace quotiva

@@ -6,6 +6,7 @@
 
 #include "core/zahlen/bruch.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/perioden/periodenanalyse.h"
 
 namespace quotiva {
 
@@ -19,9 +20,15 @@ struct TErklaerungsZeile {
 // superscript digits: the reduced fraction, the denominator as 2^a 5^b Rest
 // with Rest's factorisation, the pre-period as the larger exponent, the
 // period as the order of 10 modulo Rest with Carmichael's lambda, its length
-// also where the window's search stops, and the first digits (at most
-// MaxZiffern). Raises what Kuerzen raises.
-std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
+// also where a search remainder by remainder stops short of it, and the
+// first digits (at most MaxZiffern) after `dezimalzeichen`. Raises what
+// Kuerzen raises, and DezimalzeichenUngueltig for a sign other than ','
+// or '.'.
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ',');
+
+// The same for the fraction `a` analysed, as if it had been given reduced:
+// for a caller that has the analysis already.
+std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen = ',');
 
 // What EinfachsterBruch searched to find `ergebnis` for `text`, as the
 // explanation's first line: "0,142857 gerundet: einfachster Bruch zwischen
@@ -29,10 +36,16 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b);
 // after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
+// The same with `dezimalzeichen` for every decimal sign of the line, the
+// one of `text` included. DezimalzeichenUngueltig for a sign other than
+// ',' or '.'.
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen);
+
 // b in another base as the explanation's line: "Basis 2" with "Vorperiode 1
 // Stelle, Periode 4 Stellen: 0,0p0011", the digits cut after 60 with "…".
-// Raises what LaengenInBasis raises.
-TErklaerungsZeile ErklaereBasis(TBruch b, int basis);
+// Raises what LaengenInBasis raises; DezimalzeichenUngueltig for a
+// `dezimalzeichen` other than ',' or '.'.
+TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen = ',');
 
 // A count in German digit groups: "1.000.001".
 std::string Gruppiert(std::uint64_t w);

@@ -4,6 +4,7 @@
 
 #include "core/zahlen/checked.h"
 #include "core/lesen/dezimalteile.h"
+#include "core/zahlen/fehlerfaelle.h"
 #include "core/lesen/dezizubruch.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/zahlen/textzuint64.h"
@@ -66,17 +67,18 @@ struct TZiffern {
         return wert;
     }
 
-    // "10^m·x = <integer part>,<digits up to position bis>…".
-    std::string Zeile(std::size_t m, std::size_t bis) const
+    // "10^m·x = <integer part>,<digits up to position bis>…", with
+    // `dezimalzeichen` for the comma.
+    std::string Zeile(std::size_t m, std::size_t bis, char dezimalzeichen) const
     {
         std::string text = MalX(m) + " = " + Dezimal(Verschoben(m));
         if (Periode.empty()) {
             if (m < Vorperiode.size()) {
-                text += ',' + Vorperiode.substr(m);
+                text += dezimalzeichen + Vorperiode.substr(m);
             }
             return text;
         }
-        text += ',';
+        text += dezimalzeichen;
         for (std::size_t i = m + 1; i <= std::max(bis, m + 3); ++i) {
             text += Ziffer(i);
         }
@@ -112,8 +114,9 @@ std::string Loesung(const std::string& bruch, const std::string& gekuerzt)
 
 }  // namespace
 
-std::vector<std::string> Gleichungsmethode(std::string_view notation)
+std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezimalzeichen)
 {
+    PruefeDezimalzeichen(dezimalzeichen);
     // Its errors, and the reduced value the lines end in.
     const TBruch ergebnis = DeziZuBruch(notation);
     const TZiffern z = ZiffernVon(notation);
@@ -131,21 +134,21 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation)
         for (std::size_t i = 0; i < v; ++i) {
             nenner = nenner * 10;
         }
-        zeilen.push_back(z.Zeile(0, 0));
+        zeilen.push_back(z.Zeile(0, 0, dezimalzeichen));
         // Without fractional digits the first line is already the answer.
         if (v > 0) {
-            zeilen.push_back(z.Zeile(v, 0));
+            zeilen.push_back(z.Zeile(v, 0, dezimalzeichen));
             zeilen.push_back(Loesung(Bruch(zaehler, nenner), gekuerzt));
         }
     } else {
         // Shifted by v and by v + k digits, the repeating tails line up, and
         // their difference is an integer.
         const std::size_t bis = v + k + 3;
-        zeilen.push_back(z.Zeile(0, bis));
+        zeilen.push_back(z.Zeile(0, bis, dezimalzeichen));
         if (v > 0) {
-            zeilen.push_back(z.Zeile(v, bis));
+            zeilen.push_back(z.Zeile(v, bis, dezimalzeichen));
         }
-        zeilen.push_back(z.Zeile(v + k, bis));
+        zeilen.push_back(z.Zeile(v + k, bis, dezimalzeichen));
         const TU128 a = z.Verschoben(v + k);
         const TU128 b = z.Verschoben(v);
         TU128 nenner = 1;

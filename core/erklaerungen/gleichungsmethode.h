@@ -19,7 +19,9 @@ namespace quotiva {
 // ten from 10⁴ on are written as powers, the repeating digits end in "…";
 // every value is exact. A notation without fractional digits is its own
 // answer in one line ("x = 7"). For a negative notation x is its magnitude,
-// and a last line gives −x. Raises what DeziZuBruch raises for the same text.
-std::vector<std::string> Gleichungsmethode(std::string_view notation);
+// and a last line gives −x. Every decimal sign written is `dezimalzeichen`.
+// Raises what DeziZuBruch raises for the same text, and
+// DezimalzeichenUngueltig for a sign other than ',' or '.'.
+std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezimalzeichen = ',');
 
 }  // namespace quotiva

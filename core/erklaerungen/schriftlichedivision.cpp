@@ -6,6 +6,7 @@
 
 #include "core/schreiben/schreibweise.h"
 #include "core/zahlen/checked.h"
+#include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {
 
@@ -88,7 +89,7 @@ std::string Ziffern(const TSchriftlicheDivision& d)
 
 // The result as the head line writes it: the period overlined where the
 // ladder found it, "…" where the ladder was cut before.
-std::string Ergebnis(const TSchriftlicheDivision& d)
+std::string Ergebnis(const TSchriftlicheDivision& d, char dezimalzeichen)
 {
     const std::string ziffern = Ziffern(d);
     std::string pForm = Zahl(d.Ganzzahl);
@@ -99,7 +100,7 @@ std::string Ergebnis(const TSchriftlicheDivision& d)
         }
     }
     std::string text;
-    TSchreibweisenSenke ueberstrichen(TSchreibweise::Ueberstrich, ',',
+    TSchreibweisenSenke ueberstrichen(TSchreibweise::Ueberstrich, dezimalzeichen,
                                       [&](std::string_view stueck) { text += stueck; });
     ueberstrichen(pForm);
     ueberstrichen.Ende();
@@ -108,8 +109,10 @@ std::string Ergebnis(const TSchriftlicheDivision& d)
 
 }  // namespace
 
-std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte)
+std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen)
 {
+    PruefeDezimalzeichen(dezimalzeichen);
+    static_assert(MaxLesbarerNenner == 999999999999, "the sentence below counts its digits as twelve");
     if (checked::magnitude(b.Nenner) > MaxLesbarerNenner) {
         return {"Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."};
     }
@@ -121,7 +124,7 @@ std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte)
     // the dividend's own.
     std::vector<std::string> zeilen{(b.Zaehler < 0 ? std::string(Minus) : " ") + zaehler + " : " +
                                     (b.Nenner < 0 ? "(" + std::string(Minus) + nenner + ")" : nenner) + " = " +
-                                    (negativ ? std::string(Minus) : "") + Ergebnis(d)};
+                                    (negativ ? std::string(Minus) : "") + Ergebnis(d, dezimalzeichen)};
 
     // Each step: the partial dividend (the first one stands in the head
     // line), the product taken from it, a line, ending in the column of the

@@ -58,8 +58,10 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte);
 // the head line writes the signs (U+2212), the ladder divides the
 // magnitudes, and a last sentence says so. A denominator of more than
 // twelve digits (above MaxLesbarerNenner) gets one sentence instead: such a
-// division is no longer readable. Raises what SchriftlicheDivision raises.
-std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte);
+// division is no longer readable. The head line's result takes
+// `dezimalzeichen`. Raises what SchriftlicheDivision raises, and
+// DezimalzeichenUngueltig for a sign other than ',' or '.'.
+std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen = ',');
 
 inline constexpr std::uint64_t MaxLesbarerNenner = 999999999999;
 

@@ -12,9 +12,7 @@ namespace quotiva {
 TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
     : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
 {
-    if (dezimalzeichen != ',' && dezimalzeichen != '.') {
-        DezimalzeichenUngueltig();
-    }
+    PruefeDezimalzeichen(dezimalzeichen);
 }
 
 void TSchreibweisenSenke::operator()(std::string_view stueck)

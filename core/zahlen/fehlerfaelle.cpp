@@ -128,6 +128,13 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
     throw ESyntaxException("kein Bruch: " + std::string(was) + " an Position " + std::to_string(position), position);
 }
 
+void PruefeDezimalzeichen(char zeichen)
+{
+    if (zeichen != ',' && zeichen != '.') {
+        DezimalzeichenUngueltig();
+    }
+}
+
 bool IstUmwandlungsmeldung(const std::exception& fehler)
 {
     return dynamic_cast<const EGanzzahlUeberlaufException*>(&fehler) != nullptr ||

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Every failure the core reports, one function per situation: the error type
-// and the text the user reads stand side by side in fehlerfaelle.cpp.
+// and the text the user reads stand side by side in fehlerfaelle.cpp. The
+// checked arithmetic's EIntOverflow and EDivByZero are raised in checked.h.
 namespace quotiva {
 
 // Also the window's own message for an empty denominator field.
@@ -78,6 +79,9 @@ enum class TBruchTextFehler {
 // "... Ziffer fehlt an Position <n>", "... Bruchstrich fehlt an Position <n>"
 // or "... Zahl zu groß an Position <n>".
 [[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
+
+// DezimalzeichenUngueltig unless `zeichen` is ',' or '.'.
+void PruefeDezimalzeichen(char zeichen);
 
 // Whether `fehler` is one of the two errors a conversion reports as a plain
 // message rather than a failure (EGanzzahlUeberlaufException and

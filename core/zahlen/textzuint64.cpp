@@ -6,6 +6,35 @@
 namespace quotiva {
 namespace {
 
+// A base prefix: its base and its length, 0 where the text has none.
+struct TPraefix {
+    unsigned Basis = 10;
+    std::size_t Laenge = 0;
+};
+
+// The prefix `text` begins with: "$", "x", "X", "0x", "0X" hexadecimal, "%"
+// binary, "&" octal.
+TPraefix Praefix(std::string_view text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const char c = text[0];
+    if (c == '$' || c == 'x' || c == 'X') {
+        return {16, 1};
+    }
+    if (c == '%') {
+        return {2, 1};
+    }
+    if (c == '&') {
+        return {8, 1};
+    }
+    if (c == '0' && text.size() > 1 && (text[1] == 'x' || text[1] == 'X')) {
+        return {16, 2};
+    }
+    return {};
+}
+
 struct Umwandlung {
     std::int64_t zahl = 0;
     std::int32_t fehlerPosition = 0;  // 0: no fault
@@ -34,23 +63,9 @@ Umwandlung Wandle(std::string_view text)
         ++p;
     }
 
-    unsigned basis = 10;
-    if (p <= n) {
-        const char c = at(p);
-        if (c == '$' || c == 'x' || c == 'X') {
-            basis = 16;
-            ++p;
-        } else if (c == '%') {
-            basis = 2;
-            ++p;
-        } else if (c == '&') {
-            basis = 8;
-            ++p;
-        } else if (c == '0' && p < n && (at(p + 1) == 'x' || at(p + 1) == 'X')) {
-            basis = 16;
-            p += 2;
-        }
-    }
+    const TPraefix praefix = Praefix(text.substr(p - 1));
+    const unsigned basis = praefix.Basis;
+    p += praefix.Laenge;
 
     // The last byte is never skipped, so "0" alone stays a digit.
     while (p < n && at(p) == '0') {
@@ -83,6 +98,16 @@ Umwandlung Wandle(std::string_view text)
 }
 
 }  // namespace
+
+bool BeginntZahl(std::string_view text)
+{
+    const TPraefix praefix = Praefix(text);
+    if (text.size() <= praefix.Laenge) {
+        return false;
+    }
+    const int ziffer = HexZiffernwert(text[praefix.Laenge]);
+    return ziffer >= 0 && static_cast<unsigned>(ziffer) < praefix.Basis;
+}
 
 int HexZiffernwert(char c)
 {

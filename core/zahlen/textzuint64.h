@@ -19,6 +19,12 @@ inline constexpr std::size_t MaxTextLaenge = 255;
 // (1 to 256). The exact text "-9223372036854775808" is refused at position 20.
 bool TextZuInt64(std::string_view text, std::int64_t& wert, std::int32_t& position);
 
+// Whether `text` begins as the number of an integer text does after its
+// sign: with a digit, or with a base prefix and a digit of that base ("x1F",
+// "0x1F", "%1"; "x" alone does not). A "-" before such a text is that
+// number's sign.
+bool BeginntZahl(std::string_view text);
+
 // The value of a digit of the integer texts, 0-9 and A-F in either case
 // (what each base admits is the reader's to check), or -1 for anything else.
 int HexZiffernwert(char c);

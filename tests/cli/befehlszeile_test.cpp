@@ -5,46 +5,41 @@
 
 #include <string>
 
+#include "jsonform.h"
 #include "lauf.h"
 
 namespace {
 
 TEST(QuotivaCli, ConvertsArgumentsBothWays)
 {
-    const Lauf l = Starte({"1/7", "0,1p6", "-1,5", "7", "0.1(6)", "$FF/%101", " -22/7", "22/-7"});
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.aus, "0,p142857\n1/6\n-3/2\n7/1\n1/6\n51\n-3,p142857\n-3,p142857\n");
-    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(Starte({"1/7", "0,1p6", "-1,5", "7", "0.1(6)", "$FF/%101", " -22/7", "22/-7"}),
+              (Lauf{0, "0,p142857\n1/6\n-3/2\n7/1\n1/6\n51\n-3,p142857\n-3,p142857\n", ""}));
 }
 
 TEST(QuotivaCli, ReadsStandardInputLineByLine)
 {
-    const Lauf l = Starte({}, "\xEF\xBB\xBF" "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n 1/8 \n5,p\n");
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,1p6\n1/8\n0,125\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
-              "quotiva-cli: Zeile 6: kein Bruch: unerwartetes Zeichen an Position 3\n"
-              "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n");
+    EXPECT_EQ(Starte({}, "\xEF\xBB\xBF" "1/6\n\n  \t\n1/0\n0,125\r\n12#4/7\n 1/8 \n5,p\n"),
+              (Lauf{1, "0,1p6\n1/8\n0,125\n",
+                    "quotiva-cli: Zeile 4: Der Nenner darf nicht 0 sein\n"
+                    "quotiva-cli: Zeile 6: kein Bruch: unerwartetes Zeichen an Position 3\n"
+                    "quotiva-cli: Zeile 8: keine Dezimalzahl: Ziffer fehlt an Position 4\n"}));
     // "-" stands for standard input among the arguments.
     EXPECT_EQ(Starte({"1/2", "-", "1/4"}, "1/3\n").aus, "0,5\n0,p3\n0,25\n");
 }
 
 TEST(QuotivaCli, ErrorsNameTheArgumentAndThePosition)
 {
-    const Lauf l = Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
-                           "0x1.8", "1,5,5"});
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,5\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: 1/: kein Bruch: Ziffer fehlt an Position 3\n"
-              "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
-              "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
-              "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
-              "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
-              "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
-              "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
-              "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
+    EXPECT_EQ(Starte({"1/", "/7", "1/9223372036854775808", "1/12#", "1/-9223372036854775808", "12,5p", "1/2",
+                      "0x1.8", "1,5,5"}),
+              (Lauf{1, "0,5\n",
+                    "quotiva-cli: 1/: kein Bruch: Ziffer fehlt an Position 3\n"
+                    "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
+                    "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
+                    "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
+                    "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
+                    "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
+                    "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
+                    "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
 }
 
 // Exact where the window stops: long periods whole, short expansions with
@@ -134,11 +129,18 @@ TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
         // Quotes, backslashes and control characters escaped; bytes that are not UTF-8 replaced.
         "{\"version\":1,\"eingabe\":\"\\\"\\\\\\u0001\\ufffd\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":null,";
     EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
+    const auto j = JsonZeilen(l.aus);
+    ASSERT_EQ(j.size(), 5u);
+    EXPECT_EQ(j[4]["eingabe"], "\"\\\x01\xEF\xBF\xBD");
     // The input as typed, blanks included.
-    EXPECT_EQ(Starte({"--json", " 1/2 "}).aus.substr(0, 61),
-              "{\"version\":1,\"eingabe\":\" 1/2 \",\"gekuerzt\":false,\"lesart\":null");
+    const auto halb = JsonZeilen(Starte({"--json", " 1/2 "}).aus).at(0);
+    EXPECT_EQ(halb["eingabe"], " 1/2 ");
+    EXPECT_EQ(halb["gekuerzt"], false);
+    EXPECT_TRUE(halb["lesart"].is_null());
     // The -2^63 numerator as a string, and the LaTeX form's backslash escaped.
-    EXPECT_EQ(Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"}).aus,
+    const Lauf latex = Starte({"--json", "--schreibweise", "latex", "-9223372036854775808/3"});
+    EXPECT_EQ(JsonZeilen(latex.aus).at(0)["notation"], "-3074457345618258602{,}\\overline{6}");
+    EXPECT_EQ(latex.aus,
               "{\"version\":1,\"eingabe\":\"-9223372036854775808/3\",\"gekuerzt\":false,\"lesart\":null,"
               "\"bruch\":\"-9223372036854775808/3\","
               "\"zaehler\":\"-9223372036854775808\",\"nenner\":\"3\",\"gemischt\":null,"
@@ -179,11 +181,11 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     EXPECT_EQ(gerundet.aus, "1/7\n1215/17\n1/6\n1/7\n0,p142857\n");
     EXPECT_EQ(Starte({"--abgeschnitten", "0,1", "-0,333"}).aus, "1/6\n-1/3\n");
     const Lauf json = Starte({"--json", "--abgeschnitten", "--punkt", "0,1"});
-    EXPECT_NE(json.aus.find("\"lesart\":\"abgeschnitten\",\"bruch\":\"1/6\""), std::string::npos) << json.aus;
-    EXPECT_NE(json.aus.find("\"suche\":\"0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 "
-                            "(genau 0.1p6)\""),
-              std::string::npos)
-        << json.aus;
+    const auto j = JsonZeilen(json.aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["lesart"], "abgeschnitten");
+    EXPECT_EQ(j[0]["bruch"], "1/6");
+    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
     EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
@@ -209,9 +211,8 @@ TEST(QuotivaCli, WhatItPrintsReadsBack)
             // The fractions in lowest terms, as the program writes them back.
             const Lauf gekuerzt = Starte({"--json"}, brueche);
             std::string erwartet;
-            for (std::size_t von = 0; (von = gekuerzt.aus.find("\"bruch\":\"", von)) != std::string::npos;) {
-                von += 9;
-                erwartet += gekuerzt.aus.substr(von, gekuerzt.aus.find('"', von) - von) + "\n";
+            for (const auto& j : JsonZeilen(gekuerzt.aus)) {
+                erwartet += j["bruch"].get<std::string>() + "\n";
             }
             EXPECT_EQ(zurueck.aus, erwartet);
         }
@@ -223,8 +224,8 @@ TEST(QuotivaCli, ExplainsOnRequest)
     const Lauf l = Starte({"--erklaerung", "1/28"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.aus.substr(0, 19), "0,03p571428\n\tBruch:");
-    EXPECT_NE(l.aus.find("\tNenner: 28 = 2² · 7\n"), std::string::npos);
-    EXPECT_NE(l.aus.find("\tZiffern: 0,03p571428\n"), std::string::npos);
+    EXPECT_TRUE(Enthaelt(l.aus, "\tNenner: 28 = 2² · 7\n"));
+    EXPECT_TRUE(Enthaelt(l.aus, "\tZiffern: 0,03p571428\n"));
 }
 
 TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
@@ -237,10 +238,10 @@ TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
               "1/8\n\tx = 0,125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n"
               "0,p3\n\t 2 : 6 = 0,3̅\n\t 20\n\t-18\n\t---\n\t  2\n\tDer Rest 2 kam schon vor: ab hier wiederholt sich 3.\n");
     const Lauf json = Starte({"--rechenweg", "--json", "0,p3"});
-    EXPECT_NE(json.aus.find("\"rechenweg\":[\"x = 0,3333…\",\"10·x = 3,333…\",\"10·x − x = 3 − 0\",\"9·x = 3\","
-                            "\"x = 3/9 = 1/3\"]}"),
-              std::string::npos)
-        << json.aus;
+    const auto j = JsonZeilen(json.aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["rechenweg"], nlohmann::ordered_json({"x = 0,3333…", "10·x = 3,333…", "10·x − x = 3 − 0", "9·x = 3",
+                                                         "x = 3/9 = 1/3"}));
     // Where the equation method's 64-bit groups do not reach, it says so.
     EXPECT_EQ(Starte({"--rechenweg", "0,p0434782608695652173913"}).aus,
               "1/23\n\tKeine Gleichungsmethode: Periode zu lang\n");
@@ -257,8 +258,10 @@ TEST(QuotivaCli, OtherBasesAndAnyDigit)
     EXPECT_EQ(ziffer.status, 0);
     EXPECT_EQ(ziffer.aus, "8\n3\n6\n");  // 10 (10^(10^18 - 1) mod n) / n, checked independently
     EXPECT_EQ(Starte({"--ziffer=4", "--basis=2", "1/10"}).aus, "1\n");
-    EXPECT_NE(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus.find("\"basis\":16,\"ziffer\":\"5\","),
-              std::string::npos);
+    const auto j = JsonZeilen(Starte({"--json", "--basis", "16", "--ziffer", "1", "1/3"}).aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["basis"], 16);
+    EXPECT_EQ(j[0]["ziffer"], "5");
     const Lauf falsch = Starte({"--basis", "2", "0,12"});
     EXPECT_EQ(falsch.status, 1);
     EXPECT_EQ(falsch.fehler, "quotiva-cli: 0,12: keine Zahl zur Basis 2: „2“ an Position 4 ist keine Ziffer dieser Basis\n");
@@ -283,12 +286,46 @@ TEST(QuotivaCli, HelpVersionAndUsageErrors)
                                Starte({"1/7", "-json"})}) {
         EXPECT_EQ(falsch.status, 2);
         EXPECT_EQ(falsch.aus, "");
-        EXPECT_NE(falsch.fehler.find("Mehr mit: quotiva-cli --help"), std::string::npos);
+        EXPECT_TRUE(Enthaelt(falsch.fehler, "Mehr mit: quotiva-cli --help"));
     }
     // After "--" everything is an input; a "-" before a digit, a decimal
     // sign or a base prefix starts a negative input.
     EXPECT_EQ(Starte({"--", "--json"}).status, 1);
     EXPECT_EQ(Starte({"-1/2", "-,5", "-$FF/3", "-0.5"}).aus, "-0,5\n-1/2\n-85\n-1/2\n");
+    // Every base prefix the integer fields take, as after "--".
+    for (const char* eingabe : {"-x1F/2", "-X1f/2", "-0x1F/2", "-$1F/2", "-%11111/2", "-&37/2"}) {
+        const Lauf l = Starte({eingabe});
+        EXPECT_EQ(l.status, 0) << eingabe << ": " << l.fehler;
+        EXPECT_EQ(l.aus, "-15,5\n") << eingabe;
+        EXPECT_EQ(l.aus, Starte({"--", eingabe}).aus) << eingabe;
+    }
+}
+
+// --punkt writes a point for every decimal sign the command line writes:
+// the notation, the explanation, the search, the written division and the
+// equation method.
+TEST(QuotivaCli, PointEverywhere)
+{
+    EXPECT_EQ(Starte({"--punkt", "--rechenweg", "1/6", "0,125"}).aus,
+              "0.1p6\n\t 1 : 6 = 0.16̅\n\t 10\n\t -6\n\t --\n\t  40\n\t -36\n\t ---\n\t   4\n"
+              "\tDer Rest 4 kam schon vor: ab hier wiederholt sich 6.\n"
+              "1/8\n\tx = 0.125\n\t1000·x = 125\n\tx = 125/1000 = 1/8\n");
+    const Lauf erklaert = Starte({"--punkt", "--erklaerung", "--rechenweg", "--gerundet", "0,1p6", "0,142857"});
+    EXPECT_EQ(erklaert.status, 0);
+    for (const char* zeile : {"\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n",
+                              "\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 "
+                              "(genau 0.p142857)\n",
+                              "\tZiffern: 0.p142857\n"}) {
+        EXPECT_TRUE(Enthaelt(erklaert.aus, zeile));
+    }
+    // No decimal comma is left: a comma stands only between words.
+    for (std::size_t i = erklaert.aus.find(','); i != std::string::npos; i = erklaert.aus.find(',', i + 1)) {
+        EXPECT_EQ(erklaert.aus[i + 1], ' ') << erklaert.aus.substr(i < 20 ? 0 : i - 20, 40);
+    }
+    const auto j = JsonZeilen(Starte({"--json", "--punkt", "--rechenweg", "--erklaerung", "22/7"}).aus);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["rechenweg"][0], " 22 : 7 = 3.1̅4̅2̅8̅5̅7̅");
+    EXPECT_EQ(j[0]["erklaerung"].back(), "Ziffern: 3.p142857");
 }
 
 TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
@@ -298,14 +335,12 @@ TEST(QuotivaCli, HostileInputIsRefusedLineByLine)
     eingabe += std::string("1\0/2\n", 5);
     eingabe += "\xff\xfe/\x80\n";
     eingabe += std::string("0,5\0p\n", 6);
-    const Lauf l = Starte({}, eingabe);
-    EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.aus, "0,p3\n");
-    EXPECT_EQ(l.fehler,
-              "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 20\n"
-              "quotiva-cli: Zeile 3: kein Bruch: unerwartetes Zeichen an Position 2\n"
-              "quotiva-cli: Zeile 4: kein Bruch: unerwartetes Zeichen an Position 1\n"
-              "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n");
+    EXPECT_EQ(Starte({}, eingabe),
+              (Lauf{1, "0,p3\n",
+                    "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 20\n"
+                    "quotiva-cli: Zeile 3: kein Bruch: unerwartetes Zeichen an Position 2\n"
+                    "quotiva-cli: Zeile 4: kein Bruch: unerwartetes Zeichen an Position 1\n"
+                    "quotiva-cli: Zeile 5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
 }
 
 TEST(QuotivaCli, AMillionLinesInOrder)
@@ -370,11 +405,9 @@ TEST(QuotivaCli, AReaderThatHasGoneEndsTheProgram)
 {
     const Lauf pipe = Shell("trap '' PIPE; yes 1/7 | head -n 2000000 | { " + Cli +
                             "; echo \"status $?\" >&2; } | head -c 1 > /dev/null");
-    EXPECT_NE(pipe.fehler.find("quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
-                               "Verbindung beendet\n"),
-              std::string::npos)
-        << pipe.fehler;
-    EXPECT_NE(pipe.fehler.find("status 1"), std::string::npos) << pipe.fehler;
+    EXPECT_TRUE(Enthaelt(pipe.fehler, "quotiva-cli: Schreibfehler auf der Standardausgabe: der Empfänger hat die "
+                                      "Verbindung beendet\n"));
+    EXPECT_TRUE(Enthaelt(pipe.fehler, "status 1"));
 }
 
 }  // namespace

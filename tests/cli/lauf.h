@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 // One run of the command-line program with the given arguments and standard
@@ -16,7 +18,22 @@ struct Lauf {
     int status = -1;
     std::string aus;
     std::string fehler;
+
+    friend bool operator==(const Lauf&, const Lauf&) = default;
+    friend void PrintTo(const Lauf& l, std::ostream* aus)
+    {
+        *aus << "status " << l.status << ", aus \"" << l.aus.substr(0, 2000) << "\", fehler \"" << l.fehler << "\"";
+    }
 };
+
+// Whether `text` holds `teil`, with the text shown where it does not.
+inline ::testing::AssertionResult Enthaelt(const std::string& text, const std::string& teil)
+{
+    if (text.find(teil) != std::string::npos) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << teil << "\" not in \"" << text.substr(0, 2000) << "\"";
+}
 
 inline std::string Lies(const std::filesystem::path& pfad)
 {

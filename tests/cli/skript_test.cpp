@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/optionen.h"
+#include "jsonform.h"
 #include "lauf.h"
 #include "tests/core/referenz.h"
 
@@ -72,7 +74,7 @@ TEST(Skript, ReadsWhatScriptsBring)
         SCOPED_TRACE(eingabe);
         const Lauf l = Starte({"--json", "--", eingabe});
         ASSERT_EQ(l.status, 0) << l.fehler;
-        EXPECT_EQ(nlohmann::json::parse(l.aus)["bruch"], bruch);
+        EXPECT_EQ(JsonZeilen(l.aus).at(0)["bruch"], bruch);
     }
 }
 
@@ -124,7 +126,7 @@ TEST(Skript, AgreesWithFractionJsOnItsStringCases)
     for (const auto& [eingabe, erwartet] : faelle) {
         SCOPED_TRACE(eingabe);
         const Lauf gelesen = Starte({"--json", "--", eingabe});
-        const nlohmann::json j = nlohmann::json::parse(gelesen.aus);
+        const nlohmann::ordered_json j = JsonZeilen(gelesen.aus).at(0);
         if (erwartet.empty()) {
             EXPECT_EQ(gelesen.status, 1);
             EXPECT_TRUE(j["bruch"].is_null());
@@ -187,7 +189,7 @@ TEST(Skript, OptionsCombineAsWritten)
     EXPECT_EQ(Starte({"--ziffer", "1", "--erklaerung", "1/7"}).aus.substr(0, 9), "1\n\tBruch:");
     const Lauf beides = Starte({"--nur-laengen", "--ziffer", "1", "1/7"});
     EXPECT_EQ(beides.status, 2);
-    EXPECT_NE(beides.fehler.find("--nur-laengen und --ziffer schließen einander aus"), std::string::npos);
+    EXPECT_TRUE(Enthaelt(beides.fehler, "--nur-laengen und --ziffer schließen einander aus"));
     // A "-" before a digit of the base starts an input, wherever --basis stands.
     EXPECT_EQ(Starte({"--basis", "16", "-a,8", "-FF"}).aus, "-21/2\n-255/1\n");
     EXPECT_EQ(Starte({"-A,8", "--basis=16"}).aus, "-21/2\n");
@@ -199,10 +201,6 @@ TEST(Skript, OptionsCombineAsWritten)
 // has the same keys in the same order, each of one JSON type.
 TEST(Skript, OneJsonShape)
 {
-    const std::vector<std::string> schluessel = {
-        "version", "eingabe",  "gekuerzt",      "lesart",        "bruch",   "zaehler", "nenner",
-        "gemischt", "notation", "vorperiode",    "periode",       "stringlaenge", "approximation", "meldung",
-        "basis",   "ziffer",   "suche",         "erklaerung",    "rechenweg"};
     const std::string eingaben = "1/7\n0,1p6\n1/0\nx\n1/9223372036854775783\n3 1/7\n-9223372036854775808/-2\n"
                                  "+33.3(3)\n123.\n0,1\n1/-9223372036854775808\n" +
                                  std::string(5000, '1') + "\n";
@@ -227,53 +225,33 @@ TEST(Skript, OneJsonShape)
         const int status =
             std::system((befehl + " < " + ShellWort(datei.string()) + " > " + ShellWort(aus) + " 2>/dev/null").c_str());
         ASSERT_EQ(WEXITSTATUS(status), 1);
-        for (const std::string& zeile : Zeilen(Lies(aus))) {
-            SCOPED_TRACE(befehl + ": " + zeile.substr(0, 300));
-            const nlohmann::ordered_json j = nlohmann::ordered_json::parse(zeile);
-            std::vector<std::string> namen;
-            for (const auto& [name, wert] : j.items()) {
-                namen.push_back(name);
-            }
-            ASSERT_EQ(namen, schluessel);
-            EXPECT_EQ(j["version"], 1);
-            EXPECT_TRUE(j["eingabe"].is_string());
-            EXPECT_TRUE(j["gekuerzt"].is_boolean());
-            EXPECT_TRUE(j["basis"].is_number_integer());
-            EXPECT_TRUE(j["vorperiode"].is_number_integer() || j["vorperiode"].is_null());
-            for (const char* text : {"lesart", "bruch", "zaehler", "nenner", "gemischt", "notation", "periode",
-                                     "stringlaenge", "approximation", "meldung", "ziffer", "suche"}) {
-                EXPECT_TRUE(j[text].is_string() || j[text].is_null()) << text;
-            }
-            for (const char* liste : {"erklaerung", "rechenweg"}) {
-                EXPECT_TRUE(j[liste].is_array() || j[liste].is_null()) << liste;
-            }
-            // A converted input has its fraction; a failed one keeps what is known.
-            if (j["meldung"].is_null()) {
-                EXPECT_TRUE(j["bruch"].is_string());
-            }
-            ++zeilen;
-        }
+        SCOPED_TRACE(befehl);
+        zeilen += JsonZeilen(Lies(aus)).size();
         std::filesystem::remove(datei);
         std::filesystem::remove(aus);
     }
     EXPECT_EQ(zeilen, optionen.size() * 12);
 }
 
-// Each shell completes every option --help names; bash is tried.
+// Each shell completes every option of the table; bash is tried.
 TEST(Skript, ShellsCompleteEveryOption)
 {
-    const std::string hilfe = Starte({"--help"}).aus;
     std::vector<std::string> optionen;
-    for (std::size_t von = 0; (von = hilfe.find("  --", von)) != std::string::npos;) {
-        von += 2;
-        const std::size_t bis = hilfe.find_first_of(" =\n", von);
-        optionen.push_back(hilfe.substr(von, bis - von));
+    for (const quotiva::cli::TOption& o : quotiva::cli::Optionstabelle()) {
+        optionen.emplace_back(o.Name);
     }
-    optionen.emplace_back("--help");  // after "-h, "
-    ASSERT_GE(optionen.size(), 16u);
     const std::string ordner = std::string(QUOTIVA_QUELLEN) + "/packaging/vervollstaendigung/";
     for (const char* datei : {"quotiva-cli.bash", "_quotiva-cli", "quotiva-cli.fish"}) {
         const std::string text = Lies(ordner + datei);
+        // And no option the table lacks.
+        for (std::size_t von = 0; (von = text.find("--", von)) != std::string::npos;) {
+            const std::size_t bis = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", von + 2);
+            const std::string name = text.substr(von, bis - von);
+            von = bis;
+            if (name.size() > 2) {
+                EXPECT_NE(std::find(optionen.begin(), optionen.end(), name), optionen.end()) << datei << " " << name;
+            }
+        }
         for (const std::string& option : optionen) {
             const bool fish = std::string(datei).find("fish") != std::string::npos;
             EXPECT_NE(text.find(fish ? "-l " + option.substr(2) + " " : option), std::string::npos) << datei << " " << option;
@@ -299,6 +277,37 @@ TEST(Skript, ShellsCompleteEveryOption)
     EXPECT_EQ(ergaenze("quotiva-cli --schreibweise = ue"), "ueberstrich\n");
     EXPECT_EQ(ergaenze("quotiva-cli --basis 3"), "3 30 31 32 33 34 35 36\n");
     EXPECT_EQ(ergaenze("quotiva-cli 1/7"), "\n");
+}
+
+// The help and the manual name every option of the table, and the manual
+// describes no option the table lacks.
+TEST(Skript, HelpAndManualNameEveryOption)
+{
+    const std::string hilfe = Starte({"--help"}).aus;
+    const std::string handbuch = Lies(std::string(QUOTIVA_QUELLEN) + "/cli/quotiva-cli.1");
+    const auto roff = [](std::string_view name) {
+        std::string text;
+        for (const char c : name) {
+            text += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        return text;
+    };
+    std::vector<std::string> beschrieben;
+    for (std::size_t von = 0; (von = handbuch.find("\n.TP\n.B", von)) != std::string::npos;) {
+        von = handbuch.find("\\-\\-", von);
+        beschrieben.push_back(handbuch.substr(von, handbuch.find_first_of(" \n", von) - von));
+    }
+    for (const quotiva::cli::TOption& o : quotiva::cli::Optionstabelle()) {
+        EXPECT_NE(hilfe.find("  " + (o.Kurzname.empty() ? "" : std::string(o.Kurzname) + ", ") + std::string(o.Name)),
+                  std::string::npos)
+            << o.Name;
+        EXPECT_NE(std::find(beschrieben.begin(), beschrieben.end(), roff(o.Name)), beschrieben.end()) << o.Name;
+    }
+    for (const std::string& name : beschrieben) {
+        const auto& tabelle = quotiva::cli::Optionstabelle();
+        EXPECT_TRUE(std::any_of(tabelle.begin(), tabelle.end(), [&](const auto& o) { return roff(o.Name) == name; }))
+            << name;
+    }
 }
 
 // The peak resident memory of one shell command, in bytes, measured in a
@@ -358,7 +367,7 @@ TEST(Skript, ALongLineIsHeldOnceAndRefusedEarly)
                            ShellWort(ergebnis))
                               .c_str()),
               0);
-    const nlohmann::json j = nlohmann::json::parse(Lies(ergebnis));
+    const nlohmann::ordered_json j = JsonZeilen(Lies(ergebnis)).at(0);
     EXPECT_EQ(j["eingabe"], "0," + std::string(4094, '3'));
     EXPECT_EQ(j["gekuerzt"], true);
     EXPECT_EQ(j["bruch"], "1/3");

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "cli/ausgabe.h"
 #include "cli/wandlung.h"
 #include "core/quotiva.h"
+#include "jsonform.h"
 #include "tests/core/referenz.h"
 
 using namespace quotiva;
@@ -101,7 +103,11 @@ TEST(Zeile, WhatIsPrintedForAFractionReadsBack)
     }
 }
 
-TEST(Zeile, NeverThrowsAndAFailureCarriesOnlyItsMessage)
+// A failure carries the message of the reader that refused the line (or,
+// for a fraction whose period is too long to print, its analysis beside
+// the message) and prints nothing; a success prints; every JSON line
+// parses into the one shape, with the message and fraction the result has.
+TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
 {
     std::mt19937_64 zufall(41);
     const std::string zeichen = "0123456789/,.p$%&xX-+ \t#()\\{}";
@@ -113,14 +119,43 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesOnlyItsMessage)
         for (std::uint64_t k = zufall() % 30; k > 0; --k) {
             zeile += zeichen[zufall() % zeichen.size()];
         }
-        const cli::TErgebnis e = cli::Wandle(cli::OhneRand(zeile), o);
-        if (!e.Umgewandelt()) {
-            EXPECT_TRUE(e.Meldung.has_value()) << zeile;
-            EXPECT_EQ(cli::AlsText(e, o), "") << zeile;
-        } else {
-            EXPECT_TRUE(e.Analyse.has_value()) << zeile;
-            EXPECT_NE(cli::AlsText(e, o), "") << zeile;
+        SCOPED_TRACE(zeile);
+        const std::string_view text = cli::OhneRand(zeile);
+        const cli::TErgebnis e = cli::Wandle(text, o);
+        // What the reader of this kind of line says of it.
+        std::optional<std::string> leser;
+        try {
+            if (text.find('/') != std::string_view::npos) {
+                AnalysiereBruch(BruchAusText(text));
+            } else {
+                DeziZuBruchGenau(text);
+            }
+        } catch (const std::exception& fehler) {
+            leser = fehler.what();
         }
+        if (!e.Umgewandelt()) {
+            EXPECT_EQ(cli::AlsText(e, o), "");
+            ASSERT_FALSE(e.Meldung->empty());
+            if (e.Analyse) {
+                EXPECT_FALSE(leser.has_value());
+                EXPECT_GT(e.Analyse->Periode, cli::MaxDruckPeriode);
+            } else if (text.find('/') != std::string_view::npos || !AusSchreibweise(text)) {
+                EXPECT_EQ(e.Meldung, leser);
+            } else {
+                EXPECT_TRUE(leser.has_value());
+            }
+        } else {
+            EXPECT_FALSE(leser.has_value() && text.find('/') != std::string_view::npos);
+            ASSERT_TRUE(e.Analyse.has_value());
+            EXPECT_NE(cli::AlsText(e, o), "");
+        }
+        const auto j = JsonZeilen(cli::AlsJson(zeile, e, o));
+        ASSERT_EQ(j.size(), 1u);
+        EXPECT_EQ(j[0]["meldung"].is_null(), !e.Meldung.has_value());
+        if (e.Meldung) {
+            EXPECT_EQ(j[0]["meldung"], *e.Meldung);
+        }
+        EXPECT_EQ(j[0]["bruch"].is_null(), !e.Analyse.has_value());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,18 +37,21 @@ TEST(ErklaereBruch, ExplainsOneTwentyEighth)
     EXPECT_EQ(Zeile(zeilen, "Ziffern"), "0,03p571428");
 }
 
-TEST(ErklaereBruch, GivesLengthsWhereTheWindowStops)
+TEST(ErklaereBruch, GivesLengthsWhereAStepwiseSearchStops)
 {
     const auto lang = ErklaereBruch(TBruch{1, 2000003});
-    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster "
-                                           "bestimmt. ",
+    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die eine Suche "
+                                           "Stelle für Stelle erreicht. ",
                                            0),
               0u);
     EXPECT_EQ(Zeile(lang, "Erste 2000 Nachkommastellen"), BruchZuDeziErgebnis(TBruch{1, 2000003}).Notation);
 
     const auto guard = ErklaereBruch(TBruch{-1, 1000000000000000001});
     EXPECT_EQ(Zeile(guard, "Nenner"), "1000000000000000001 = 101 · 9901 · 999999000001");
-    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – das Hauptfenster meldet „Periode zu lang“"), std::string::npos);
+    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – eine Suche Stelle für Stelle bricht mit „Periode zu lang“ ab, "
+                                           "weil sie einen Rest über 922337203685477580 nicht mehr mit 10 malnehmen "
+                                           "kann. "),
+              std::string::npos);
     EXPECT_EQ(Zeile(guard, "Ziffern"), "-0,p" + referenz::Nachkomma(1, 1000000000000000001, 36));
 }
 
@@ -96,6 +100,36 @@ TEST(ErklaereBruch, DigitsAreTheWindowsDigits)
                            TBruch{Min, 3}, TBruch{-5, 9801}}) {
         const auto zeilen = ErklaereBruch(b);
         EXPECT_EQ(zeilen.back().Text, BruchZuDeziErgebnis(b).Notation) << b.Zaehler << "/" << b.Nenner;
+    }
+}
+
+// The decimal sign asked for wherever a line writes one; a caller that has
+// the analysis gets the reduced fraction's explanation without a second one.
+TEST(ErklaereBruch, WritesTheDecimalSignAskedFor)
+{
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{2, 56}, '.'), "Ziffern"), "0.03p571428");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{-3, 8}, '.'), "Ziffern"), "-0.375");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 2000003}, '.'), "Erste 2000 Nachkommastellen").substr(0, 12), "0.p000000499");
+    EXPECT_EQ(ErklaereBasis(TBruch{1, 10}, 2, '.').Text, "Vorperiode 1 Stelle, Periode 4 Stellen: 0.0p0011");
+    EXPECT_EQ(ErklaereSuche("0,142857", TLesart::Gerundet, TBruch{1, 7}, '.').Text,
+              "0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 (genau 0.p142857)");
+    EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}, ',').Text,
+              "0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)");
+    // Without a sign asked for, the text stays as typed.
+    EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}).Text.substr(0, 9), "0.142857 ");
+    for (const char zeichen : {';', ' ', 'p'}) {
+        EXPECT_THROW(ErklaereBruch(TBruch{1, 7}, zeichen), std::invalid_argument);
+        EXPECT_THROW(ErklaereBasis(TBruch{1, 7}, 2, zeichen), std::invalid_argument);
+        EXPECT_THROW(ErklaereSuche("0,1", TLesart::Gerundet, TBruch{1, 7}, zeichen), std::invalid_argument);
+    }
+    for (const TBruch b : {TBruch{2, 56}, TBruch{-6, 4}, TBruch{5, 1}, TBruch{1, 2000003}}) {
+        const auto gekuerzt = ErklaereBruch(Kuerzen(b), '.');
+        const auto ausAnalyse = ErklaereBruch(AnalysiereBruch(b), '.');
+        ASSERT_EQ(gekuerzt.size(), ausAnalyse.size());
+        for (std::size_t i = 0; i < gekuerzt.size(); ++i) {
+            EXPECT_EQ(gekuerzt[i].Titel, ausAnalyse[i].Titel);
+            EXPECT_EQ(gekuerzt[i].Text, ausAnalyse[i].Text);
+        }
     }
 }
 

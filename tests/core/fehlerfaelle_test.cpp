@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "core/quotiva.h"
@@ -14,40 +14,54 @@ using namespace quotiva;
 
 namespace {
 
-template <class E>
-std::function<bool()> Erwartet(void (*fall)(), const char* meldung)
+// What the user reads when a real call fails, and the type a caller catches
+// it by: each situation reached through the function that meets it.
+TEST(Fehlerfaelle, AFailingCallRaisesItsTypeWithTheTextTheUserReads)
 {
-    return [=] { return static_cast<bool>(Wirft<E>(fall, meldung)); };
+    const auto rest = [](std::int64_t m) { return [m] { Periodenlaenge(m); }; };
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { InitBruch(1, 0); }, "Der Nenner darf nicht 0 sein"));
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { BruchAusText("3/0"); }, "Der Nenner darf nicht 0 sein"));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>(
+        [] { Addiere(TBruch{4611686018427387904, 3}, TBruch{4611686018427387904, 5}); },
+        "GanzzahlÜberlauf im GesamtZähler"));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Addiere(TBruch{1, 4294967311}, TBruch{1, 4294967357}); },
+                                                   "GanzzahlÜberlauf im GesamtNenner"));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>(rest(2000003), "Ganzzahlüberlauf"));
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>(rest(1000000000000000001), "Periode zu lang"));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { DeziZuBruch("9223372036854775808,5"); }, "Ganzzahlüberlauf"));
+    EXPECT_TRUE(
+        Wirft<EGanzzahlUeberlaufException>([] { DeziZuBruch("0,p12345678901234567890"); }, "Periode zu lang"));
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>([] { DeziZuBruch("0,1234567890123456789"); }, "Periode zu lang"));
+    EXPECT_TRUE(Wirft<EPeriodeZuLangException>([] { SchreibeEntwicklung(TBruch{1, 2017}, [](std::string_view) {}, {}, 100); },
+                                               "Periode länger als 100 Stellen"));
+    EXPECT_TRUE(Wirft<ESyntaxException>([] { DeziZuBruchGenau("1,5,5"); },
+                                        "keine Dezimalzahl: unerwartetes Zeichen an Position 4"));
+    EXPECT_TRUE(Wirft<ESyntaxException>([] { DeziZuBruchGenau("12,5p"); }, "keine Dezimalzahl: Ziffer fehlt an Position 6"));
+    EXPECT_TRUE(Wirft<std::invalid_argument>([] { ErklaereBruch(TBruch{1, 7}, ';'); }, "decimal sign must be ',' or '.'"));
+    // The window shows the same text for an empty denominator field.
+    EXPECT_TRUE(Wirft<ENennerNullException>([] { InitBruch(1, 0); }, MeldungNennerNull));
 }
 
-TEST(Fehlerfaelle, EachSituationRaisesItsTypeAndText)
+// The message a conversion reports without raising is the text the period
+// search raises in the same situation.
+TEST(Fehlerfaelle, AReportedMessageIsTheRaisedOne)
 {
-    const std::function<bool()> faelle[] = {
-        Erwartet<ENennerNullException>(NennerNull, "Der Nenner darf nicht 0 sein"),
-        Erwartet<EGanzzahlUeberlaufException>(UeberlaufImGesamtZaehler, "GanzzahlÜberlauf im GesamtZähler"),
-        Erwartet<EGanzzahlUeberlaufException>(UeberlaufImGesamtNenner, "GanzzahlÜberlauf im GesamtNenner"),
-        Erwartet<EGanzzahlUeberlaufException>(PeriodeUeberMaxPeriode, "Ganzzahlüberlauf"),
-        Erwartet<EPeriodeZuLangException>(PeriodeNichtBerechenbar, "Periode zu lang"),
-        Erwartet<EGanzzahlUeberlaufException>(GanzteilNichtLesbar, "Ganzzahlüberlauf"),
-        Erwartet<EGanzzahlUeberlaufException>(PeriodenZiffernNichtLesbar, "Periode zu lang"),
-        Erwartet<EPeriodeZuLangException>(NachkommaNichtLesbar, "Periode zu lang"),
-    };
-    for (std::size_t i = 0; i < std::size(faelle); ++i) {
-        EXPECT_TRUE(faelle[i]()) << "situation " << i;
-    }
-    EXPECT_EQ(MeldungNennerNull, "Der Nenner darf nicht 0 sein");
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Periodenlaenge(2000003); }, MeldungPeriodeUeberMaxPeriode()));
+    EXPECT_TRUE(
+        Wirft<EPeriodeZuLangException>([] { Periodenlaenge(1000000000000000001); }, MeldungPeriodeNichtBerechenbar()));
 }
 
 TEST(Fehlerfaelle, AFractionTextNamesWhatIsWrongAndWhere)
 {
-    const std::pair<TBruchTextFehler, const char*> faelle[] = {
-        {TBruchTextFehler::UnerwartetesZeichen, "kein Bruch: unerwartetes Zeichen an Position 7"},
-        {TBruchTextFehler::ZifferFehlt, "kein Bruch: Ziffer fehlt an Position 7"},
-        {TBruchTextFehler::StrichFehlt, "kein Bruch: Bruchstrich fehlt an Position 7"},
-        {TBruchTextFehler::ZahlZuGross, "kein Bruch: Zahl zu groß an Position 7"},
+    const std::pair<const char*, const char*> faelle[] = {
+        {"1/2x", "kein Bruch: unerwartetes Zeichen an Position 4"},
+        {"1/", "kein Bruch: Ziffer fehlt an Position 3"},
+        {"3 1", "kein Bruch: Bruchstrich fehlt an Position 4"},
+        {"1/9223372036854775808", "kein Bruch: Zahl zu groß an Position 21"},
     };
-    for (const auto& [fehler, meldung] : faelle) {
-        EXPECT_TRUE(Wirft<ESyntaxException>([&] { KeinBruch(fehler, 7); }, meldung));
+    for (const auto& [text, meldung] : faelle) {
+        const ::testing::AssertionResult ergebnis = Wirft<ESyntaxException>([&] { BruchAusText(text); }, meldung);
+        EXPECT_TRUE(ergebnis) << text;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "core/quotiva.h"
@@ -281,6 +282,23 @@ TEST(DivisionsBild, HeadLineWritesTheExactValue)
             erwartet.replace(0, 1, "−");
         }
         ASSERT_EQ(ergebnis, erwartet) << z << "/" << n;
+    }
+}
+
+// The decimal sign asked for, in every line that writes one; no other sign.
+TEST(Gleichungsmethode, WritesTheDecimalSignAskedFor)
+{
+    EXPECT_EQ(Gleichungsmethode("0,1p6", '.'),
+              (std::vector<std::string>{"x = 0.16666…", "10·x = 1.6666…", "100·x = 16.666…",
+                                        "100·x − 10·x = 16 − 1", "90·x = 15", "x = 15/90 = 1/6"}));
+    EXPECT_EQ(Gleichungsmethode("2.50", '.'), (std::vector<std::string>{"x = 2.50", "100·x = 250", "x = 250/100 = 5/2"}));
+    EXPECT_EQ(Gleichungsmethode("2.50", ','), (std::vector<std::string>{"x = 2,50", "100·x = 250", "x = 250/100 = 5/2"}));
+    EXPECT_EQ(DivisionsBild(TBruch{-1, 6}, 60, '.').front(), "−1 : 6 = −0.16̅");
+    EXPECT_EQ(DivisionsBild(TBruch{1, 97}, 2, '.').front(), " 1 : 97 = 0.01…");
+    EXPECT_EQ(DivisionsBild(TBruch{22, 7}, 60, ','), DivisionsBild(TBruch{22, 7}, 60));
+    for (const char zeichen : {';', ' ', '\0', 'p'}) {
+        EXPECT_THROW(Gleichungsmethode("0,5", zeichen), std::invalid_argument);
+        EXPECT_THROW(DivisionsBild(TBruch{1, 2}, 60, zeichen), std::invalid_argument);
     }
 }
 

@@ -140,3 +140,43 @@ TEST(IntZuText, WritesPlainDecimal)
 }
 
 }  // namespace
+
+namespace {
+
+// A "-" before these is a number's sign: what TextZuInt64 reads after a sign.
+TEST(BeginntZahl, KnowsEveryPrefixOfTheIntegerTexts)
+{
+    for (const char* text : {"7", "0", "x1F", "X1f", "0x1F", "0X1", "$f", "%1", "&7", "1/2"}) {
+        EXPECT_TRUE(quotiva::BeginntZahl(text)) << text;
+    }
+    for (const char* text : {"", "x", "$", "%2", "&8", "$g", "a", ",5", ".5", " 5", "+5", "-5", "h"}) {
+        EXPECT_FALSE(quotiva::BeginntZahl(text)) << text;
+    }
+}
+
+// Every text TextZuInt64 takes without blanks or a sign begins as a number,
+// and one that does not begin so is refused by the byte after its prefix
+// at the latest ("0x" is the longest).
+TEST(BeginntZahl, AgreesWithTextZuInt64)
+{
+    const std::string zeichen = "0179aAfFgxX$%&,.";
+    std::mt19937_64 zufall(28);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (std::uint64_t k = 1 + zufall() % 4; k > 0; --k) {
+            text += zeichen[zufall() % zeichen.size()];
+        }
+        std::int64_t wert = 0;
+        std::int32_t position = 0;
+        const bool gelesen = quotiva::TextZuInt64(text, wert, position);
+        if (gelesen) {
+            EXPECT_TRUE(quotiva::BeginntZahl(text)) << text;
+        }
+        if (!quotiva::BeginntZahl(text)) {
+            EXPECT_FALSE(gelesen) << text;
+            EXPECT_LE(position, 3) << text;
+        }
+    }
+}
+
+}  // namespace

@@ -58,12 +58,12 @@ TEST_F(ErklaerungTest, FollowsEachNewComputationInBothDirections)
 
     BerechneAktiv("1", "2000003");
     EXPECT_TRUE(fenster()->Text().contains(
-        "Periode: 1.000.001 Stellen – länger als die 1.000.000 Stellen, die das Hauptfenster bestimmt"));
+        "Periode: 1.000.001 Stellen – länger als die 1.000.000 Stellen, die eine Suche Stelle für Stelle erreicht"));
     EXPECT_TRUE(fenster()->Text().contains("Erste 2000 Nachkommastellen: " + dezDarst()->text()));
 
     BerechneAktiv("1", "1000000000000000001");
     EXPECT_TRUE(fenster()->Text().contains("Nenner: 1000000000000000001 = 101 · 9901 · 999999000001"));
-    EXPECT_TRUE(fenster()->Text().contains("Periode: 36 Stellen – das Hauptfenster meldet „Periode zu lang“"));
+    EXPECT_TRUE(fenster()->Text().contains("Periode: 36 Stellen – eine Suche Stelle für Stelle bricht mit „Periode zu lang“ ab"));
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
