@@ -7,11 +7,12 @@
 
 #include "core/schreiben/ziffernvergleich.h"
 #include "core/zahlen/teilen.h"
+#include "core/zahlen/u128.h"
 
 namespace quotiva {
 namespace {
 
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
 // The eight binary digits of each byte value as eight chars in a word whose
 // bytes, least significant first, read left to right.
 constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
@@ -43,7 +44,7 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
 TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
     : rest_(rest), nenner_(nenner), basis_(static_cast<std::uint64_t>(basis))
 {
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
     // As many digits as keep basis^k below 2^64, so that rest * basis^k
     // stays below nenner * 2^64 and its quotient below 2^64.
     blockPotenz_ = 1;
@@ -68,8 +69,8 @@ std::uint64_t TBasisZiffern::Rest() const
 
 char TBasisZiffern::EineZiffer()
 {
-#ifdef QUOTIVA_TEILEN_128
-    const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * basis_;
+#ifdef QUOTIVA_INT128
+    const TU128 produkt = static_cast<TU128>(rest_) * basis_;
     return ZiffernZeichen(teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
                                         nenner_, kehrwert_, rest_));
 #else
@@ -91,9 +92,9 @@ char TBasisZiffern::EineZiffer()
 
 void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
 {
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
     for (; anzahl >= blockZiffern_; anzahl -= blockZiffern_, ziel += blockZiffern_) {
-        const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * blockPotenz_;
+        const TU128 produkt = static_cast<TU128>(rest_) * blockPotenz_;
         std::uint64_t block = teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U),
                                             static_cast<std::uint64_t>(produkt), nenner_, kehrwert_, rest_);
         if (bitsJeZiffer_ == 1 && std::endian::native == std::endian::little) {

@@ -8,27 +8,22 @@
 #include "core/zahlen/intzutext.h"
 #include "core/schreiben/ziffernvergleich.h"
 #include "core/zahlen/teilen.h"
-
-
-#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
-#define QUOTIVA_ZIFFERN_128 1
-#endif
+#include "core/zahlen/u128.h"
 
 // In WebAssembly a 128-bit product is a library call, a 64-bit division one
 // instruction: there a denominator below 2^32 gets eight digits from one
 // 64-bit division (rest * 10^8 < 2^59) instead of the reciprocal's
 // 128-bit products.
-#if defined(QUOTIVA_ZIFFERN_128) && defined(__wasm__)
+#if defined(QUOTIVA_INT128) && defined(__wasm__)
 #define QUOTIVA_ZIFFERN_KLEIN 1
 #endif
 
 namespace quotiva {
 namespace {
 
-#ifdef QUOTIVA_ZIFFERN_128
+#ifdef QUOTIVA_INT128
 using teilen::Kehrwert;
 using teilen::Teile;
-using teilen::U128;
 
 // Digits per step: 10^16 keeps the quotient in two eight-digit halves.
 constexpr std::uint64_t BlockZiffern = 16;
@@ -77,7 +72,7 @@ TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(r
         return;
     }
 #endif
-#ifdef QUOTIVA_ZIFFERN_128
+#ifdef QUOTIVA_INT128
     verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
     rest_ <<= verschiebung_;
     nenner_ <<= verschiebung_;
@@ -105,8 +100,8 @@ char TZiffernfolge::EineZiffer()
         return static_cast<char>('0' + produkt / nenner_);
     }
 #endif
-#ifdef QUOTIVA_ZIFFERN_128
-    const U128 produkt = static_cast<U128>(rest_) * 10;
+#ifdef QUOTIVA_INT128
+    const TU128 produkt = static_cast<TU128>(rest_) * 10;
     return static_cast<char>('0' + Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
                                          nenner_, kehrwert_, rest_));
 #else
@@ -128,10 +123,10 @@ char TZiffernfolge::EineZiffer()
 
 std::uint64_t TZiffernfolge::Block()
 {
-#ifdef QUOTIVA_ZIFFERN_128
+#ifdef QUOTIVA_INT128
     // Remainder and divisor both shifted so that the divisor's top bit is
     // set: the quotient is the same, and the remainder comes out shifted.
-    const U128 produkt = static_cast<U128>(rest_) * Zehn16;
+    const TU128 produkt = static_cast<TU128>(rest_) * Zehn16;
     return Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt), nenner_, kehrwert_,
                  rest_);
 #else
@@ -155,7 +150,7 @@ void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
         return;
     }
 #endif
-#ifdef QUOTIVA_ZIFFERN_128
+#ifdef QUOTIVA_INT128
     for (; anzahl >= BlockZiffern; anzahl -= BlockZiffern, ziel += BlockZiffern) {
         Sechzehn(Block(), ziel);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <utility>
 
 // Unsigned 256-bit integers, four 64-bit words, for the searches among
 // fractions whose windows need more than 128 bits (digits of bases whose
@@ -85,26 +86,15 @@ public:
         return r;
     }
 
-    friend constexpr TU256 operator/(const TU256& a, const TU256& b)
-    {
-        TU256 rest;
-        return Teile(a, b, rest);
-    }
-
-    friend constexpr TU256 operator%(const TU256& a, const TU256& b)
-    {
-        TU256 rest;
-        Teile(a, b, rest);
-        return rest;
-    }
+    friend constexpr TU256 operator/(const TU256& a, const TU256& b) { return Teile(a, b).first; }
+    friend constexpr TU256 operator%(const TU256& a, const TU256& b) { return Teile(a, b).second; }
 
 private:
     // Quotient and remainder bit by bit; the divisor must not be 0.
-    static constexpr TU256 Teile(const TU256& a, const TU256& b, TU256& rest)
+    static constexpr std::pair<TU256, TU256> Teile(const TU256& a, const TU256& b)
     {
         if (a.Passt64() && b.Passt64()) {
-            rest = TU256(a.w_[0] % b.w_[0]);
-            return TU256(a.w_[0] / b.w_[0]);
+            return {TU256(a.w_[0] / b.w_[0]), TU256(a.w_[0] % b.w_[0])};
         }
         TU256 quotient;
         TU256 r;
@@ -121,8 +111,7 @@ private:
                 quotient.w_[wort] |= std::uint64_t{1} << stelle;
             }
         }
-        rest = r;
-        return quotient;
+        return {quotient, r};
     }
 
     std::array<std::uint64_t, 4> w_;
