@@ -1,12 +1,9 @@
 #include "core/basen/basisziffern.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "core/schreiben/ziffernvergleich.h"
-#include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
 
 namespace quotiva {
@@ -42,7 +39,7 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
 }  // namespace
 
 TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
-    : rest_(rest), nenner_(nenner), basis_(static_cast<std::uint64_t>(basis))
+    : quelle_(rest, nenner, static_cast<std::uint64_t>(basis)), basis_(static_cast<std::uint64_t>(basis))
 {
 #ifdef QUOTIVA_INT128
     // As many digits as keep basis^k below 2^64, so that rest * basis^k
@@ -55,38 +52,6 @@ TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis
     if (std::has_single_bit(basis_)) {
         bitsJeZiffer_ = static_cast<unsigned>(std::countr_zero(basis_));
     }
-    verschiebung_ = static_cast<unsigned>(std::countl_zero(nenner));
-    rest_ <<= verschiebung_;
-    nenner_ <<= verschiebung_;
-    kehrwert_ = teilen::Kehrwert(nenner_);
-#endif
-}
-
-std::uint64_t TBasisZiffern::Rest() const
-{
-    return rest_ >> verschiebung_;
-}
-
-char TBasisZiffern::EineZiffer()
-{
-#ifdef QUOTIVA_INT128
-    const TU128 produkt = static_cast<TU128>(rest_) * basis_;
-    return ZiffernZeichen(teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
-                                        nenner_, kehrwert_, rest_));
-#else
-    // rest * basis by additions modulo nenner: each sum stays below
-    // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
-    std::uint64_t summe = 0;
-    std::uint64_t ziffer = 0;
-    for (std::uint64_t i = 0; i < basis_; ++i) {
-        summe += rest_;
-        if (summe >= nenner_) {
-            summe -= nenner_;
-            ++ziffer;
-        }
-    }
-    rest_ = summe;
-    return ZiffernZeichen(ziffer);
 #endif
 }
 
@@ -94,9 +59,7 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
 {
 #ifdef QUOTIVA_INT128
     for (; anzahl >= blockZiffern_; anzahl -= blockZiffern_, ziel += blockZiffern_) {
-        const TU128 produkt = static_cast<TU128>(rest_) * blockPotenz_;
-        std::uint64_t block = teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U),
-                                            static_cast<std::uint64_t>(produkt), nenner_, kehrwert_, rest_);
+        std::uint64_t block = quelle_.Block(blockPotenz_);
         if (bitsJeZiffer_ == 1 && std::endian::native == std::endian::little) {
             SchreibeBinaer(block, ziel);
         } else if (bitsJeZiffer_ != 0) {
@@ -111,9 +74,7 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
         }
     }
 #endif
-    for (; anzahl > 0; --anzahl) {
-        *ziel++ = EineZiffer();
-    }
+    quelle_.SchreibeEinzeln(ziel, anzahl);
 }
 
 bool TBasisZiffern::Vergleiche(std::string_view ziffern)
