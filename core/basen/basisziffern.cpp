@@ -39,7 +39,7 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
 }  // namespace
 
 TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
-    : quelle_(rest, nenner, static_cast<std::uint64_t>(basis)), basis_(static_cast<std::uint64_t>(basis))
+    : TZiffernSchreiber(TZiffernQuelle(rest, nenner, static_cast<std::uint64_t>(basis))), basis_(static_cast<std::uint64_t>(basis))
 {
 #ifdef QUOTIVA_INT128
     // As many digits as keep basis^k below 2^64, so that rest * basis^k
@@ -75,11 +75,6 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
     }
 #endif
     quelle_.SchreibeEinzeln(ziel, anzahl);
-}
-
-bool TBasisZiffern::Vergleiche(std::string_view ziffern)
-{
-    return VergleicheZiffern(*this, ziffern);
 }
 
 }  // namespace quotiva

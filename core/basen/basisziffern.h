@@ -13,25 +13,19 @@ namespace quotiva {
 // many digits as a 64-bit word holds (63 in base 2, 19 in base 10) comes
 // from one step; bases that are powers of two read the block's digits
 // straight from its bits. Otherwise one digit at a time.
-class TBasisZiffern {
+class TBasisZiffern : public TZiffernSchreiber<TBasisZiffern> {
 public:
     TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis);
 
     // Writes the next `anzahl` digits to the `anzahl` chars at `ziel`.
     void Schreibe(char* ziel, std::uint64_t anzahl);
 
-    // Whether the next digits are `ziffern` (upper-case letters); they are used up either way.
-    bool Vergleiche(std::string_view ziffern);
-
-    // The remainder after the digits written so far.
-    std::uint64_t Rest() const { return quelle_.Rest(); }
-
 private:
-    TZiffernQuelle quelle_;
-    std::uint64_t basis_;
-    unsigned blockZiffern_ = 0;      // digits per block, 0 where blocks are not used
-    std::uint64_t blockPotenz_ = 0;  // basis^blockZiffern_
-    unsigned bitsJeZiffer_ = 0;      // log2(basis) for powers of two, else 0
+    // The blocks' parameters, used only with 128-bit integers.
+    [[maybe_unused]] std::uint64_t basis_;
+    [[maybe_unused]] unsigned blockZiffern_ = 0;      // digits per block
+    [[maybe_unused]] std::uint64_t blockPotenz_ = 0;  // basis^blockZiffern_
+    [[maybe_unused]] unsigned bitsJeZiffer_ = 0;      // log2(basis) for powers of two, else 0
 };
 
 }  // namespace quotiva

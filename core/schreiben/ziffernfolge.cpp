@@ -61,7 +61,7 @@ bool KleinerNenner([[maybe_unused]] std::uint64_t nenner)
 }  // namespace
 
 TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner)
-    : klein_(KleinerNenner(nenner)), quelle_(rest, nenner, 10, klein_)
+    : TZiffernSchreiber(TZiffernQuelle(rest, nenner, 10, KleinerNenner(nenner)))
 {
 }
 
@@ -80,7 +80,7 @@ void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
 {
 #ifdef QUOTIVA_ZIFFERN_KLEIN
     // rest * 10^8 < 2^59 for a denominator below 2^32: eight digits from one 64-bit division.
-    if (klein_) {
+    if (quelle_.Klein()) {
         for (; anzahl >= 8; anzahl -= 8, ziel += 8) {
             const std::uint64_t acht = AchtZiffern(static_cast<std::uint32_t>(quelle_.Block(100000000)));
             std::memcpy(ziel, &acht, 8);  // WebAssembly is little-endian
@@ -95,18 +95,6 @@ void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
     }
 #endif
     quelle_.SchreibeEinzeln(ziel, anzahl);
-}
-
-bool TZiffernfolge::Vergleiche(std::string_view ziffern)
-{
-    return VergleicheZiffern(*this, ziffern);
-}
-
-void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
-{
-    const std::size_t ende = ziel.size();
-    ziel.resize(checked::groesse(ende + anzahl));
-    Schreibe(ziel.data() + ende, anzahl);
 }
 
 }  // namespace quotiva

@@ -14,7 +14,7 @@ namespace quotiva {
 // has 128-bit integers, 16 digits come from one step: the quotient of
 // rest * 10^16 (below 2^117) by nenner is below 10^16. Without 128-bit
 // integers, one digit at a time in 64 bits.
-class TZiffernfolge {
+class TZiffernfolge : public TZiffernSchreiber<TZiffernfolge> {
 public:
     TZiffernfolge(std::uint64_t rest, std::uint64_t nenner);
 
@@ -25,21 +25,8 @@ public:
     // then the digits of the magnitude ("-3" for -22/7, "0" for 1/6).
     static std::string Anfang(TBruch gekuerzt);
 
-    // Appends the next `anzahl` digits to `ziel`.
-    void Anhaengen(std::string& ziel, std::uint64_t anzahl);
-
     // Writes the next `anzahl` digits to the `anzahl` chars at `ziel`.
     void Schreibe(char* ziel, std::uint64_t anzahl);
-
-    // Whether the next digits are `ziffern`; they are used up either way.
-    bool Vergleiche(std::string_view ziffern);
-
-    // The remainder after the digits written so far.
-    std::uint64_t Rest() const { return quelle_.Rest(); }
-
-private:
-    bool klein_ = false;  // nenner below 2^32, in WebAssembly: plain 64-bit division
-    TZiffernQuelle quelle_;
 };
 
 }  // namespace quotiva

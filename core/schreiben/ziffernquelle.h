@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "core/zahlen/checked.h"
 #include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
 
@@ -100,30 +102,56 @@ public:
     // The remainder after the digits taken so far.
     std::uint64_t Rest() const { return rest_ >> verschiebung_; }
 
+    bool Klein() const { return klein_; }
+
 private:
     std::uint64_t rest_;
     std::uint64_t nenner_;
     std::uint64_t basis_;
-    [[maybe_unused]] bool klein_;
+    bool klein_;
     unsigned verschiebung_ = 0;
-    std::uint64_t kehrwert_ = 0;  // reciprocal of the shifted nenner
+    [[maybe_unused]] std::uint64_t kehrwert_ = 0;  // reciprocal of the shifted nenner; only with 128-bit integers
 };
 
-// Whether the next digits a digit writer writes (Schreibe(char*, n)) are
-// `ziffern`, compared a buffer at a time; they are used up either way, so
-// the writer's remainder afterwards is the one after them.
-template <class TFolge>
-bool VergleicheZiffern(TFolge& folge, std::string_view ziffern)
-{
-    char puffer[4096];
-    bool gleich = true;
-    while (!ziffern.empty()) {
-        const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
-        folge.Schreibe(puffer, anzahl);
-        gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
-        ziffern.remove_prefix(anzahl);
+// What every digit writer `TSchreiber` (with its own Schreibe(char*, n)
+// for blocks on top of the source) offers beyond writing.
+template <class TSchreiber>
+class TZiffernSchreiber {
+public:
+    // Appends the next `anzahl` digits to `ziel`.
+    void Anhaengen(std::string& ziel, std::uint64_t anzahl)
+    {
+        const std::size_t ende = ziel.size();
+        ziel.resize(checked::groesse(ende + anzahl));
+        Schreiber().Schreibe(ziel.data() + ende, anzahl);
     }
-    return gleich;
-}
+
+    // Whether the next digits are `ziffern` (letters upper-case), compared a
+    // buffer at a time; they are used up either way, so the remainder
+    // afterwards is the one after them.
+    bool Vergleiche(std::string_view ziffern)
+    {
+        char puffer[4096];
+        bool gleich = true;
+        while (!ziffern.empty()) {
+            const std::size_t anzahl = std::min(ziffern.size(), sizeof puffer);
+            Schreiber().Schreibe(puffer, anzahl);
+            gleich = gleich && std::memcmp(puffer, ziffern.data(), anzahl) == 0;
+            ziffern.remove_prefix(anzahl);
+        }
+        return gleich;
+    }
+
+    // The remainder after the digits written so far.
+    std::uint64_t Rest() const { return quelle_.Rest(); }
+
+protected:
+    explicit TZiffernSchreiber(TZiffernQuelle quelle) : quelle_(quelle) {}
+
+    TZiffernQuelle quelle_;
+
+private:
+    TSchreiber& Schreiber() { return static_cast<TSchreiber&>(*this); }
+};
 
 }  // namespace quotiva
