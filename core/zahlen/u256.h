@@ -17,6 +17,10 @@ public:
     // cppcheck-suppress noExplicitConstructor
     constexpr TU256(std::uint64_t wert = 0) : w_{wert, 0, 0, 0} {}  // NOLINT(google-explicit-constructor)
 
+    // From its four 64-bit words, least significant first, and back.
+    constexpr explicit TU256(const std::array<std::uint64_t, 4>& woerter) : w_(woerter) {}
+    constexpr const std::array<std::uint64_t, 4>& Woerter() const { return w_; }
+
     constexpr explicit operator std::uint64_t() const { return w_[0]; }
 
     constexpr bool Passt64() const { return w_[1] == 0 && w_[2] == 0 && w_[3] == 0; }
