@@ -201,13 +201,10 @@ TEST(U256, AgreesWithTheCompilersIntegersWhereTheyFit)
 {
     std::mt19937_64 zufall(128);
     const auto wort = [](U128 x) { return Woerter{static_cast<std::uint64_t>(x), static_cast<std::uint64_t>(x >> 64U), 0, 0}; };
-    const auto zahl = [&]() -> U128 {
-        switch (zufall() % 4) {
-        case 0: return zufall() % 1000;
-        case 1: return zufall();
-        case 2: return static_cast<U128>(zufall()) << (zufall() % 64);
-        default: return (static_cast<U128>(zufall()) << 64U) | zufall();
-        }
+    // The low two words of the generator's values: every length up to 128 bits.
+    const auto zahl = [&] {
+        const Woerter w = Zufall(zufall);
+        return (static_cast<U128>(w[1]) << 64U) | w[0];
     };
     for (int i = 0; i < 20000; ++i) {
         const U128 a = zahl();
