@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/basen/basis.h"
@@ -128,13 +129,15 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
 
     std::uint64_t periode = 0;
     if (bruch) {
-        periode = AnalysiereBruch(*bruch).Periode;
+        // Analysed once for the menu: every entry writes from this analysis.
+        const auto analyse = std::make_shared<const TPeriodenAnalyse>(AnalysiereBruch(*bruch));
+        periode = analyse->Periode;
         for (std::size_t i = 0; i < Formen.size(); ++i) {
-            const TBruch b = *bruch;
             connect(kopieren->addAction(Formen[i].name), &QAction::triggered, this,
-                    [this, b, i] { Kopiere(b, static_cast<int>(i)); });
+                    [this, analyse, i] { Kopiere(*analyse, static_cast<int>(i)); });
         }
-        connect(speichern, &QAction::triggered, this, [this, b = *bruch] { Speichere(b); });
+        connect(speichern, &QAction::triggered, this,
+                [this, b = *bruch, analyse] { Speichere(b, *analyse); });
     }
     if (!bruch) {
         Sperre(kopieren->menuAction(), fenstertext::NochNichtsBerechnet);
@@ -149,11 +152,11 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
             &TErgebnisMenue::FuegeEin);
 }
 
-void TErgebnisMenue::Kopiere(TBruch bruch, int form)
+void TErgebnisMenue::Kopiere(const TPeriodenAnalyse& analyse, int form)
 {
     MitFehleranzeige([&] {
         const TForm& f = Formen[static_cast<std::size_t>(form)];
-        QApplication::clipboard()->setText(QString::fromStdString(InSchreibweise(bruch, f.art, f.zeichen)));
+        QApplication::clipboard()->setText(QString::fromStdString(InSchreibweise(analyse, f.art, f.zeichen)));
     });
 }
 
@@ -168,7 +171,7 @@ void TErgebnisMenue::KopiereInBasis(TBruch bruch, int basis)
     });
 }
 
-void TErgebnisMenue::Speichere(TBruch bruch)
+void TErgebnisMenue::Speichere(TBruch bruch, const TPeriodenAnalyse& analyse)
 {
     MitFehleranzeige([&] {
         const QString vorschlag = QString::fromStdString(IntZuText(bruch.Zaehler) + "_" + IntZuText(bruch.Nenner)) +
@@ -192,7 +195,7 @@ void TErgebnisMenue::Speichere(TBruch bruch)
         bool schreibfehler = false;
         int systemfehler = 0;
         const bool fertig = SchreibeEntwicklung(
-            bruch,
+            analyse,
             [&](std::string_view stueck) {
                 if (!schreibfehler) {
                     errno = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/perioden/periodenanalyse.h"
 #include "core/zahlen/bruch.h"
 
 class QLineEdit;
@@ -39,9 +40,10 @@ public:
     std::function<std::optional<int>()> Basiswahl;
 
 private:
-    void Kopiere(TBruch bruch, int form);
+    void Kopiere(const TPeriodenAnalyse& analyse, int form);
     void KopiereInBasis(TBruch bruch, int basis);
-    void Speichere(TBruch bruch);
+    // `bruch` as the user gave it names the file; `analyse` is its analysis.
+    void Speichere(TBruch bruch, const TPeriodenAnalyse& analyse);
     void FuegeEin();
 
     QWidget* fenster_;

@@ -1,17 +1,15 @@
 #include "core/basen/basisziffern.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "core/schreiben/ziffernvergleich.h"
-#include "core/zahlen/teilen.h"
+#include "core/zahlen/u128.h"
 
 namespace quotiva {
 namespace {
 
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
 // The eight binary digits of each byte value as eight chars in a word whose
 // bytes, least significant first, read left to right.
 constexpr std::array<std::uint64_t, 256> AchtBinaerziffern = [] {
@@ -41,9 +39,9 @@ void SchreibeBinaer(std::uint64_t block, char* ziel)
 }  // namespace
 
 TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis)
-    : rest_(rest), nenner_(nenner), basis_(static_cast<std::uint64_t>(basis))
+    : TZiffernSchreiber(TZiffernQuelle(rest, nenner, static_cast<std::uint64_t>(basis))), basis_(static_cast<std::uint64_t>(basis))
 {
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
     // As many digits as keep basis^k below 2^64, so that rest * basis^k
     // stays below nenner * 2^64 and its quotient below 2^64.
     blockPotenz_ = 1;
@@ -54,48 +52,14 @@ TBasisZiffern::TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis
     if (std::has_single_bit(basis_)) {
         bitsJeZiffer_ = static_cast<unsigned>(std::countr_zero(basis_));
     }
-    verschiebung_ = static_cast<unsigned>(std::countl_zero(nenner));
-    rest_ <<= verschiebung_;
-    nenner_ <<= verschiebung_;
-    kehrwert_ = teilen::Kehrwert(nenner_);
-#endif
-}
-
-std::uint64_t TBasisZiffern::Rest() const
-{
-    return rest_ >> verschiebung_;
-}
-
-char TBasisZiffern::EineZiffer()
-{
-#ifdef QUOTIVA_TEILEN_128
-    const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * basis_;
-    return ZiffernZeichen(teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
-                                        nenner_, kehrwert_, rest_));
-#else
-    // rest * basis by additions modulo nenner: each sum stays below
-    // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
-    std::uint64_t summe = 0;
-    std::uint64_t ziffer = 0;
-    for (std::uint64_t i = 0; i < basis_; ++i) {
-        summe += rest_;
-        if (summe >= nenner_) {
-            summe -= nenner_;
-            ++ziffer;
-        }
-    }
-    rest_ = summe;
-    return ZiffernZeichen(ziffer);
 #endif
 }
 
 void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
 {
-#ifdef QUOTIVA_TEILEN_128
+#ifdef QUOTIVA_INT128
     for (; anzahl >= blockZiffern_; anzahl -= blockZiffern_, ziel += blockZiffern_) {
-        const teilen::U128 produkt = static_cast<teilen::U128>(rest_) * blockPotenz_;
-        std::uint64_t block = teilen::Teile(static_cast<std::uint64_t>(produkt >> 64U),
-                                            static_cast<std::uint64_t>(produkt), nenner_, kehrwert_, rest_);
+        std::uint64_t block = quelle_.Block(blockPotenz_);
         if (bitsJeZiffer_ == 1 && std::endian::native == std::endian::little) {
             SchreibeBinaer(block, ziel);
         } else if (bitsJeZiffer_ != 0) {
@@ -110,14 +74,7 @@ void TBasisZiffern::Schreibe(char* ziel, std::uint64_t anzahl)
         }
     }
 #endif
-    for (; anzahl > 0; --anzahl) {
-        *ziel++ = EineZiffer();
-    }
-}
-
-bool TBasisZiffern::Vergleiche(std::string_view ziffern)
-{
-    return VergleicheZiffern(*this, ziffern);
+    quelle_.SchreibeEinzeln(ziel, anzahl);
 }
 
 }  // namespace quotiva

@@ -3,44 +3,29 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/schreiben/ziffernquelle.h"
+
 namespace quotiva {
 
 // The digits of rest / nenner after the point in base `basis` (2 to 36,
-// digits 0-9 then A-Z), for 0 <= rest < nenner < 2^63. Where the compiler
-// has 128-bit integers, a block of as many digits as a 64-bit word holds
-// (63 in base 2, 19 in base 10) comes from one step, by multiplying with
-// the divisor's precomputed reciprocal; bases that are powers of two read
-// the block's digits straight from its bits. Otherwise one digit at a time.
-class TBasisZiffern {
+// digits 0-9 then A-Z), for 0 <= rest < nenner < 2^63, drawn from a
+// TZiffernQuelle. Where the compiler has 128-bit integers, a block of as
+// many digits as a 64-bit word holds (63 in base 2, 19 in base 10) comes
+// from one step; bases that are powers of two read the block's digits
+// straight from its bits. Otherwise one digit at a time.
+class TBasisZiffern : public TZiffernSchreiber<TBasisZiffern> {
 public:
     TBasisZiffern(std::uint64_t rest, std::uint64_t nenner, int basis);
 
     // Writes the next `anzahl` digits to the `anzahl` chars at `ziel`.
     void Schreibe(char* ziel, std::uint64_t anzahl);
 
-    // Whether the next digits are `ziffern` (upper-case letters); they are used up either way.
-    bool Vergleiche(std::string_view ziffern);
-
-    // The remainder after the digits written so far.
-    std::uint64_t Rest() const;
-
 private:
-    char EineZiffer();
-
-    std::uint64_t rest_;
-    std::uint64_t nenner_;
-    std::uint64_t basis_;
-    unsigned blockZiffern_ = 0;     // digits per block, 0 where blocks are not used
-    std::uint64_t blockPotenz_ = 0;  // basis^blockZiffern_
-    unsigned bitsJeZiffer_ = 0;      // log2(basis) for powers of two, else 0
-    unsigned verschiebung_ = 0;      // leading zero bits of nenner
-    std::uint64_t kehrwert_ = 0;
+    // The blocks' parameters, used only with 128-bit integers.
+    [[maybe_unused]] std::uint64_t basis_;
+    [[maybe_unused]] unsigned blockZiffern_ = 0;      // digits per block
+    [[maybe_unused]] std::uint64_t blockPotenz_ = 0;  // basis^blockZiffern_
+    [[maybe_unused]] unsigned bitsJeZiffer_ = 0;      // log2(basis) for powers of two, else 0
 };
-
-// The digit character of 0 <= wert < 36: 0-9, then A-Z.
-inline char ZiffernZeichen(std::uint64_t wert)
-{
-    return static_cast<char>(wert < 10 ? '0' + static_cast<int>(wert) : 'A' + static_cast<int>(wert - 10));
-}
 
 }  // namespace quotiva

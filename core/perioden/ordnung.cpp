@@ -1,13 +1,13 @@
 #include "core/perioden/ordnung.h"
 
 #include "core/zahlen/montgomery.h"
+#include "core/zahlen/u128.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numeric>
 #include <span>
 
@@ -15,9 +15,8 @@ namespace quotiva::ordnung {
 
 std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m)
 {
-#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
-    __extension__ using U128 = unsigned __int128;
-    return static_cast<std::uint64_t>(static_cast<U128>(a) * b % m);
+#ifdef QUOTIVA_INT128
+    return static_cast<std::uint64_t>(static_cast<TU128>(a) * b % m);
 #else
     // Double and add: with m < 2^63 no sum below reaches 2^64.
     std::uint64_t ergebnis = 0;
@@ -41,7 +40,8 @@ std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m)
 
 namespace {
 
-// Arithmetic modulo m in the plain form, with the interface of TMontgomery.
+// Arithmetic modulo m in the plain form, with the interface of TMontgomery;
+// numbers put in are below m.
 class TEinfach {
 public:
     explicit TEinfach(std::uint64_t m) : m_(m) {}
@@ -54,25 +54,19 @@ private:
     std::uint64_t m_;
 };
 
+// The plain form for m < 2^32, where a product of two remainders stays below 2^64.
+class TKlein : public TEinfach {
+public:
+    using TEinfach::TEinfach;
+    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return a * b % Modul(); }
+};
+
 // What the factorisation and the order compute with; their moduli are odd.
-#ifdef QUOTIVA_MONTGOMERY
+#ifdef QUOTIVA_INT128
 using TRechner = TMontgomery;
 #else
 using TRechner = TEinfach;
 #endif
-
-// Arithmetic modulo m < 2^32 in 64 bits, with the interface of TMontgomery.
-class TKlein {
-public:
-    explicit TKlein(std::uint64_t m) : m_(m) {}
-    std::uint64_t Modul() const { return m_; }
-    std::uint64_t Hinein(std::uint64_t a) const { return a % m_; }
-    std::uint64_t Heraus(std::uint64_t a) const { return a; }
-    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return a * b % m_; }  // below 2^64
-
-private:
-    std::uint64_t m_;
-};
 
 // Calls `rechnung` with the calculator for the odd modulus m. In
 // WebAssembly a 128-bit product or remainder is a library call of many
@@ -242,15 +236,16 @@ std::uint64_t Wurzel(std::uint64_t n)
     return w;
 }
 
-// Splits n, which has no prime factor below 1000, into its primes.
-void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
+// Multiplies the primes of n, which has no prime factor below 1000, into
+// `faktoren`.
+void Zerlege(std::uint64_t n, Faktoren& faktoren)
 {
     if (n == 1) {
         return;
     }
     // Without a factor below 1000, anything below 1000^2 is prime.
     if (n < std::uint64_t{1000} * 1000 || IstPrim(n)) {
-        ++faktoren[n];
+        faktoren.Mal(n, 1);
         return;
     }
     // Rho needs about sqrt(p) steps for the smallest prime p of n; a square
@@ -267,6 +262,21 @@ void Zerlege(std::uint64_t n, std::map<std::uint64_t, int>& faktoren)
 }
 
 }  // namespace
+
+void Faktoren::Mal(std::uint64_t p, int e)
+{
+    value_type* stelle = f_.data();
+    while (stelle != f_.data() + anzahl_ && stelle->first < p) {
+        ++stelle;
+    }
+    if (stelle != f_.data() + anzahl_ && stelle->first == p) {
+        stelle->second += e;
+        return;
+    }
+    emplace_back(0, 0);  // room at the end, or std::out_of_range
+    std::move_backward(stelle, f_.data() + anzahl_ - 1, f_.data() + anzahl_);
+    *stelle = {p, e};
+}
 
 namespace {
 
@@ -288,11 +298,7 @@ constexpr auto KleinePrimzahlen = [] {
             prim = prim && p % t != 0;
         }
         if (prim) {
-            std::uint64_t inverse = p;  // Newton's iteration, as for Montgomery
-            for (int i = 0; i < 5; ++i) {
-                inverse *= 2 - p * inverse;
-            }
-            tabelle[anzahl++] = {p, inverse, ~std::uint64_t{0} / p};
+            tabelle[anzahl++] = {p, InversModulo2Hoch64(p), ~std::uint64_t{0} / p};
         }
     }
     return tabelle;
@@ -302,12 +308,12 @@ constexpr auto KleinePrimzahlen = [] {
 
 Faktoren Faktorisiere(std::uint64_t n)
 {
-    std::map<std::uint64_t, int> faktoren;
-    // Small primes by trial division; rho is for what remains.
+    Faktoren faktoren;
+    // Small primes by trial division, in ascending order; rho is for what remains.
     if (n != 0) {
         const int zweier = std::countr_zero(n);
         if (zweier > 0) {
-            faktoren[2] = zweier;
+            faktoren.emplace_back(2, zweier);
             n >>= static_cast<unsigned>(zweier);
         }
     }
@@ -315,13 +321,17 @@ Faktoren Faktorisiere(std::uint64_t n)
         if (k.p * k.p > n) {
             break;
         }
+        int e = 0;
         while (n * k.inverse <= k.grenze) {
-            ++faktoren[k.p];
+            ++e;
             n *= k.inverse;
+        }
+        if (e > 0) {
+            faktoren.emplace_back(k.p, e);
         }
     }
     Zerlege(n, faktoren);
-    return {faktoren.begin(), faktoren.end()};
+    return faktoren;
 }
 
 std::uint64_t Carmichael(const Faktoren& faktorenVonM)
@@ -338,41 +348,66 @@ std::uint64_t Carmichael(const Faktoren& faktorenVonM)
     return lambda;
 }
 
-std::uint64_t OrdnungVon10(std::uint64_t m)
-{
-    return OrdnungVon10(m, Faktorisiere(m));
-}
+namespace {
 
-std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM)
+// The primes of Carmichael(faktorenVonM), each with its highest exponent in
+// one p^(e-1) (p - 1): found from the numbers p - 1, each smaller than the
+// lcm, so no factorisation of a number as large as m is needed twice.
+Faktoren CarmichaelFaktoren(const Faktoren& faktorenVonM)
 {
-    // The order divides lambda(m): divide out each prime of lambda while 10
-    // to the reduced power stays 1.
-    const std::uint64_t lambda = Carmichael(faktorenVonM);
-    // m is coprime to 10, so odd.
-    return MitRechner(m, [&](const auto& r) {
-        const std::uint64_t zehn = r.Hinein(10 % m);
-        const std::uint64_t eins = r.Hinein(1);
-        std::uint64_t ordnung = lambda;
-        for (const auto& [q, e] : Faktorisiere(lambda)) {
-            for (int i = 0; i < e && Potenz(r, zehn, ordnung / q) == eins; ++i) {
-                ordnung /= q;
-            }
+    Faktoren lambda;
+    const auto hoechstens = [&lambda](std::uint64_t q, int e) {
+        const auto da = std::find_if(lambda.begin(), lambda.end(), [q](const auto& f) { return f.first == q; });
+        if (da == lambda.end()) {
+            lambda.Mal(q, e);
+        } else if (da->second < e) {
+            lambda.Mal(q, e - da->second);
         }
-        return ordnung;
-    });
+    };
+    for (const auto& [p, e] : faktorenVonM) {
+        Faktoren teil = Faktorisiere(p - 1);
+        if (e > 1) {
+            teil.Mal(p, e - 1);
+        }
+        for (const auto& [q, f] : teil) {
+            hoechstens(q, f);
+        }
+    }
+    return lambda;
 }
 
-std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM)
+// The order of b (in the form of `r`) modulo r.Modul(): it divides lambda,
+// so each prime of lambda is divided out while b to the reduced power stays 1.
+template <class Rechner>
+std::uint64_t Ordnung(const Rechner& r, std::uint64_t b, std::uint64_t lambda, const Faktoren& lambdaFaktoren)
 {
-    // As for 10: the order divides lambda(m) (for a power of 2 in m the
-    // factor counted is phi, a multiple of lambda, which does as well).
-    std::uint64_t ordnung = Carmichael(faktorenVonM);
-    for (const auto& [q, e] : Faktorisiere(ordnung)) {
-        for (int i = 0; i < e && PowMod(basis, ordnung / q, m) == 1 % m; ++i) {
+    const std::uint64_t eins = r.Hinein(1);
+    std::uint64_t ordnung = lambda;
+    for (const auto& [q, e] : lambdaFaktoren) {
+        for (int i = 0; i < e && Potenz(r, b, ordnung / q) == eins; ++i) {
             ordnung /= q;
         }
     }
     return ordnung;
+}
+
+}  // namespace
+
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM)
+{
+    // For a power of 2 in m the factor counted in lambda is phi, a multiple
+    // of lambda, which does as well.
+    const std::uint64_t lambda = Carmichael(faktorenVonM);
+    const Faktoren lambdaFaktoren = CarmichaelFaktoren(faktorenVonM);
+    if (m % 2 == 0) {
+        return Ordnung(TEinfach(m), basis % m, lambda, lambdaFaktoren);
+    }
+    return MitRechner(m, [&](const auto& r) { return Ordnung(r, r.Hinein(basis % m), lambda, lambdaFaktoren); });
+}
+
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m)
+{
+    return OrdnungVon(basis, m, Faktorisiere(m));
 }
 
 }  // namespace quotiva::ordnung

@@ -1,14 +1,42 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 // Number theory for the period length: the period of 1/m is the
 // multiplicative order of 10 modulo m, found from the factorisation of m.
 namespace quotiva::ordnung {
 
-using Faktoren = std::vector<std::pair<std::uint64_t, int>>;
+// The primes of a number with their exponents, smallest first. A 64-bit
+// number has at most 15 distinct primes (the product of the first 16 passes
+// 2^64), so they are held in place: a factorisation allocates nothing.
+class Faktoren {
+public:
+    using value_type = std::pair<std::uint64_t, int>;
+
+    const value_type* begin() const { return f_.data(); }
+    const value_type* end() const { return f_.data() + anzahl_; }
+    std::size_t size() const { return anzahl_; }
+    bool empty() const { return anzahl_ == 0; }
+    const value_type& operator[](std::size_t i) const { return f_.at(i); }
+
+    // Appends p^e; p above every prime held so far. std::out_of_range past
+    // 15 primes, which no 64-bit number has.
+    void emplace_back(std::uint64_t p, int e)
+    {
+        f_.at(anzahl_) = {p, e};
+        ++anzahl_;
+    }
+
+    // Multiplies in p^e, p prime, at its place in the order.
+    void Mal(std::uint64_t p, int e);
+
+private:
+    std::array<value_type, 15> f_{};
+    std::size_t anzahl_ = 0;
+};
 
 // a * b mod m for a, b < m < 2^63.
 std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m);
@@ -28,11 +56,8 @@ Faktoren Faktorisiere(std::uint64_t n);
 std::uint64_t Carmichael(const Faktoren& faktorenVonM);
 
 // The multiplicative order of `basis` modulo m, for 1 < m < 2^63 coprime
-// to the basis, m odd or even.
+// to the basis, m odd or even; the period of 1/m in that base.
 std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM);
-
-// The multiplicative order of 10 modulo m, for 1 < m < 2^63 coprime to 10.
-std::uint64_t OrdnungVon10(std::uint64_t m);
-std::uint64_t OrdnungVon10(std::uint64_t m, const Faktoren& faktorenVonM);
+std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m);
 
 }  // namespace quotiva::ordnung

@@ -115,7 +115,7 @@ TPeriodenSuche SuchePeriode(std::int64_t m)
     if (m % 2 == 0 || m % 5 == 0) {
         return SucheSchrittweise(m);
     }
-    const auto ordnung = ordnung::OrdnungVon10(static_cast<std::uint64_t>(m));
+    const auto ordnung = ordnung::OrdnungVon(10, static_cast<std::uint64_t>(m));
     if (ordnung > static_cast<std::uint64_t>(MaxPeriode)) {
         return {0, TPeriodenFehler::UeberMaxPeriode};
     }

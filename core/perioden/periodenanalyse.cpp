@@ -23,7 +23,7 @@ TPeriodenAnalyse AnalysiereBruch(TBruch b)
         a.Faktoren.push_back(TPrimpotenz{static_cast<std::int64_t>(p), e});
     }
     a.Carmichael = ordnung::Carmichael(faktoren);
-    a.Periode = ordnung::OrdnungVon10(rest, faktoren);
+    a.Periode = ordnung::OrdnungVon(10, rest, faktoren);
     return a;
 }
 

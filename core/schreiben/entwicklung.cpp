@@ -19,7 +19,12 @@ constexpr std::uint64_t Stueckgroesse = std::uint64_t{1} << 16;
 
 bool SchreibeEntwicklung(TBruch b, const TSenke& senke, const TFortschritt& fortschritt, std::uint64_t maxPeriode)
 {
-    const TPeriodenAnalyse a = AnalysiereBruch(b);
+    return SchreibeEntwicklung(AnalysiereBruch(b), senke, fortschritt, maxPeriode);
+}
+
+bool SchreibeEntwicklung(const TPeriodenAnalyse& a, const TSenke& senke, const TFortschritt& fortschritt,
+                         std::uint64_t maxPeriode)
+{
     maxPeriode = std::min(maxPeriode, MaxGanzePeriode);
     if (a.Periode > maxPeriode) {
         PeriodeUeberGrenze(maxPeriode);

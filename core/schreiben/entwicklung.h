@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/perioden/periodenanalyse.h"
 #include "core/zahlen/bruch.h"
 
 namespace quotiva {
@@ -26,6 +27,11 @@ using TFortschritt = std::function<bool(std::uint64_t geschrieben, std::uint64_t
 // <maxPeriode> Stellen" before writing anything when the period is longer
 // than `maxPeriode` (at most MaxGanzePeriode).
 bool SchreibeEntwicklung(TBruch b, const TSenke& senke, const TFortschritt& fortschritt = {},
+                         std::uint64_t maxPeriode = MaxGanzePeriode);
+
+// The same for the fraction `a` analyses, for callers that hold its
+// analysis already: the denominator is not factorised again.
+bool SchreibeEntwicklung(const TPeriodenAnalyse& a, const TSenke& senke, const TFortschritt& fortschritt = {},
                          std::uint64_t maxPeriode = MaxGanzePeriode);
 
 }  // namespace quotiva

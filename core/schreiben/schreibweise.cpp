@@ -9,6 +9,15 @@
 
 namespace quotiva {
 
+namespace {
+
+void PruefeDezimalzeichen(char dezimalzeichen)
+{
+    PruefeDezimalzeichen(dezimalzeichen);
+}
+
+}  // namespace
+
 TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
     : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
 {
@@ -82,10 +91,16 @@ std::string_view TSchreibweisenSenke::PeriodenSchluss(TSchreibweise art)
 
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
 {
+    PruefeDezimalzeichen(dezimalzeichen);  // before the fraction's own failures, as the sink would
+    return InSchreibweise(AnalysiereBruch(b), art, dezimalzeichen);
+}
+
+std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+{
     std::string text;
     TSchreibweisenSenke form(art, dezimalzeichen, [&](std::string_view stueck) { text += stueck; });
     SchreibeEntwicklung(
-        b, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
+        a, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
     form.Ende();
     return text;
 }

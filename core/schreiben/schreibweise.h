@@ -31,6 +31,10 @@ enum class TSchreibweise { P, Klammern, Ueberstrich, LaTeX };
 // period, and std::invalid_argument for a decimal sign other than ',' or '.'.
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen = ',');
 
+// The same for the fraction `a` analyses, for callers that hold its
+// analysis already: the denominator is not factorised again.
+std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
+
 // The same rewriting for a text that arrives in pieces: takes the program's
 // own notation as SchreibeEntwicklung writes it and hands `ziel` the form
 // `art` with `dezimalzeichen`, without holding the digits. Ende() closes the

@@ -1,35 +1,16 @@
 #include "core/schreiben/ziffernfolge.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/intzutext.h"
-#include "core/schreiben/ziffernvergleich.h"
-#include "core/zahlen/teilen.h"
-
-
-#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
-#define QUOTIVA_ZIFFERN_128 1
-#endif
-
-// In WebAssembly a 128-bit product is a library call, a 64-bit division one
-// instruction: there a denominator below 2^32 gets eight digits from one
-// 64-bit division (rest * 10^8 < 2^59) instead of the reciprocal's
-// 128-bit products.
-#if defined(QUOTIVA_ZIFFERN_128) && defined(__wasm__)
-#define QUOTIVA_ZIFFERN_KLEIN 1
-#endif
+#include "core/zahlen/u128.h"
 
 namespace quotiva {
 namespace {
 
-#ifdef QUOTIVA_ZIFFERN_128
-using teilen::Kehrwert;
-using teilen::Teile;
-using teilen::U128;
-
+#ifdef QUOTIVA_INT128
 // Digits per step: 10^16 keeps the quotient in two eight-digit halves.
 constexpr std::uint64_t BlockZiffern = 16;
 constexpr std::uint64_t Zehn16 = 10000000000000000;
@@ -67,22 +48,21 @@ inline void Sechzehn(std::uint64_t w, char* ziel)
 }
 #endif
 
-}  // namespace
-
-TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner) : rest_(rest), nenner_(nenner)
+// Whether the denominator is divided in 64 bits.
+bool KleinerNenner([[maybe_unused]] std::uint64_t nenner)
 {
 #ifdef QUOTIVA_ZIFFERN_KLEIN
-    klein_ = nenner <= UINT32_MAX;
-    if (klein_) {
-        return;
-    }
+    return nenner <= UINT32_MAX;
+#else
+    return false;
 #endif
-#ifdef QUOTIVA_ZIFFERN_128
-    verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
-    rest_ <<= verschiebung_;
-    nenner_ <<= verschiebung_;
-    kehrwert_ = Kehrwert(nenner_);
-#endif
+}
+
+}  // namespace
+
+TZiffernfolge::TZiffernfolge(std::uint64_t rest, std::uint64_t nenner)
+    : TZiffernSchreiber(TZiffernQuelle(rest, nenner, 10, KleinerNenner(nenner)))
+{
 }
 
 TZiffernfolge TZiffernfolge::Von(TBruch gekuerzt)
@@ -96,85 +76,25 @@ std::string TZiffernfolge::Anfang(TBruch gekuerzt)
     return text + BetragZuText(GanzzahlAnteil(gekuerzt));
 }
 
-char TZiffernfolge::EineZiffer()
-{
-#ifdef QUOTIVA_ZIFFERN_KLEIN
-    if (klein_) {
-        const std::uint64_t produkt = rest_ * 10;
-        rest_ = produkt % nenner_;
-        return static_cast<char>('0' + produkt / nenner_);
-    }
-#endif
-#ifdef QUOTIVA_ZIFFERN_128
-    const U128 produkt = static_cast<U128>(rest_) * 10;
-    return static_cast<char>('0' + Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt),
-                                         nenner_, kehrwert_, rest_));
-#else
-    // rest * 10 by ten additions modulo nenner: each sum stays below
-    // 2 * nenner < 2^64, and every wrap past nenner is one unit of the digit.
-    std::uint64_t summe = 0;
-    char ziffer = '0';
-    for (int i = 0; i < 10; ++i) {
-        summe += rest_;
-        if (summe >= nenner_) {
-            summe -= nenner_;
-            ++ziffer;
-        }
-    }
-    rest_ = summe;
-    return ziffer;
-#endif
-}
-
-std::uint64_t TZiffernfolge::Block()
-{
-#ifdef QUOTIVA_ZIFFERN_128
-    // Remainder and divisor both shifted so that the divisor's top bit is
-    // set: the quotient is the same, and the remainder comes out shifted.
-    const U128 produkt = static_cast<U128>(rest_) * Zehn16;
-    return Teile(static_cast<std::uint64_t>(produkt >> 64U), static_cast<std::uint64_t>(produkt), nenner_, kehrwert_,
-                 rest_);
-#else
-    return 0;
-#endif
-}
-
 void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
 {
 #ifdef QUOTIVA_ZIFFERN_KLEIN
-    if (klein_) {
+    // rest * 10^8 < 2^59 for a denominator below 2^32: eight digits from one 64-bit division.
+    if (quelle_.Klein()) {
         for (; anzahl >= 8; anzahl -= 8, ziel += 8) {
-            const std::uint64_t produkt = rest_ * 100000000;
-            rest_ = produkt % nenner_;
-            const std::uint64_t acht = AchtZiffern(static_cast<std::uint32_t>(produkt / nenner_));
+            const std::uint64_t acht = AchtZiffern(static_cast<std::uint32_t>(quelle_.Block(100000000)));
             std::memcpy(ziel, &acht, 8);  // WebAssembly is little-endian
         }
-        for (; anzahl > 0; --anzahl) {
-            *ziel++ = EineZiffer();
-        }
+        quelle_.SchreibeEinzeln(ziel, anzahl);
         return;
     }
 #endif
-#ifdef QUOTIVA_ZIFFERN_128
+#ifdef QUOTIVA_INT128
     for (; anzahl >= BlockZiffern; anzahl -= BlockZiffern, ziel += BlockZiffern) {
-        Sechzehn(Block(), ziel);
+        Sechzehn(quelle_.Block(Zehn16), ziel);
     }
 #endif
-    for (; anzahl > 0; --anzahl) {
-        *ziel++ = EineZiffer();
-    }
-}
-
-bool TZiffernfolge::Vergleiche(std::string_view ziffern)
-{
-    return VergleicheZiffern(*this, ziffern);
-}
-
-void TZiffernfolge::Anhaengen(std::string& ziel, std::uint64_t anzahl)
-{
-    const std::size_t ende = ziel.size();
-    ziel.resize(checked::groesse(ende + anzahl));
-    Schreibe(ziel.data() + ende, anzahl);
+    quelle_.SchreibeEinzeln(ziel, anzahl);
 }
 
 }  // namespace quotiva

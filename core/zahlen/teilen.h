@@ -2,22 +2,21 @@
 
 #include <cstdint>
 
+#include "core/zahlen/u128.h"
+
 // Division of a 128-bit number by a 64-bit divisor fixed for many steps,
 // by multiplying with the divisor's precomputed reciprocal: the long
 // divisions that write many digits of one fraction. Only where the compiler
 // has 128-bit integers.
-#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
-#define QUOTIVA_TEILEN_128 1
+#ifdef QUOTIVA_INT128
 
 namespace quotiva::teilen {
-
-__extension__ using U128 = unsigned __int128;
 
 // The reciprocal of a normalised divisor d (top bit set) for Teile:
 // floor((2^128 - 1) / d) - 2^64.
 inline std::uint64_t Kehrwert(std::uint64_t d)
 {
-    return static_cast<std::uint64_t>(~U128{0} / d);  // the quotient is below 2^65: dropping 2^64 subtracts it
+    return static_cast<std::uint64_t>(~TU128{0} / d);  // the quotient is below 2^65: dropping 2^64 subtracts it
 }
 
 // (hoch * 2^64 + tief) / d and the remainder, for hoch < d and d normalised,
@@ -26,7 +25,7 @@ inline std::uint64_t Kehrwert(std::uint64_t d)
 inline std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t d, std::uint64_t v,
                            std::uint64_t& rest)
 {
-    const U128 q = static_cast<U128>(v) * hoch + ((static_cast<U128>(hoch) << 64U) | tief);
+    const TU128 q = static_cast<TU128>(v) * hoch + ((static_cast<TU128>(hoch) << 64U) | tief);
     auto q1 = static_cast<std::uint64_t>(q >> 64U) + 1;
     const auto q0 = static_cast<std::uint64_t>(q);
     std::uint64_t r = tief - q1 * d;

@@ -2,10 +2,20 @@
 
 #include <compare>
 #include <cstdint>
+#include <utility>
 
-// Unsigned 128-bit integers for the exact searches among fractions: the
-// compiler's own where it has them, else a pair of 64-bit words with the few
-// operations those searches use (+, -, *, / and % modulo 2^128, comparison).
+// Unsigned 128-bit integers: the compiler's own where it has them, else a
+// pair of 64-bit words with the few operations the searches among fractions
+// use (+, -, *, / and % modulo 2^128, comparison). The one place that decides
+// whether 128-bit integers are there: QUOTIVA_INT128 is defined exactly when
+// TU128 is the compiler's type, and the fast paths that need a 128-bit
+// product (reciprocal division, Montgomery's products) test it.
+// QUOTIVA_PORTABLE_ARITHMETIC turns them all off, so that the portable path
+// can be built and tested on any compiler.
+#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#define QUOTIVA_INT128 1
+#endif
+
 namespace quotiva {
 
 // The pair of words; always defined, so that tests can hold it against the
@@ -49,18 +59,8 @@ public:
         return r;
     }
 
-    friend constexpr TU128Paar operator/(TU128Paar a, TU128Paar b)
-    {
-        TU128Paar rest;
-        return Teile(a, b, rest);
-    }
-
-    friend constexpr TU128Paar operator%(TU128Paar a, TU128Paar b)
-    {
-        TU128Paar rest;
-        Teile(a, b, rest);
-        return rest;
-    }
+    friend constexpr TU128Paar operator/(TU128Paar a, TU128Paar b) { return Teile(a, b).first; }
+    friend constexpr TU128Paar operator%(TU128Paar a, TU128Paar b) { return Teile(a, b).second; }
 
 private:
     // The whole product of two 64-bit words, from their 32-bit halves.
@@ -83,11 +83,10 @@ private:
     }
 
     // Quotient and remainder bit by bit; the divisor must not be 0.
-    static constexpr TU128Paar Teile(TU128Paar a, TU128Paar b, TU128Paar& rest)
+    static constexpr std::pair<TU128Paar, TU128Paar> Teile(TU128Paar a, TU128Paar b)
     {
         if (a.hoch_ == 0 && b.hoch_ == 0) {
-            rest = TU128Paar(a.tief_ % b.tief_);
-            return TU128Paar(a.tief_ / b.tief_);
+            return {TU128Paar(a.tief_ / b.tief_), TU128Paar(a.tief_ % b.tief_)};
         }
         TU128Paar quotient;
         TU128Paar r;
@@ -104,19 +103,29 @@ private:
                 }
             }
         }
-        rest = r;
-        return quotient;
+        return {quotient, r};
     }
 
     std::uint64_t hoch_ = 0;
     std::uint64_t tief_ = 0;
 };
 
-#if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#ifdef QUOTIVA_INT128
 __extension__ using TU128 = unsigned __int128;
 #else
 using TU128 = TU128Paar;
 #endif
+
+// The inverse of an odd a modulo 2^64, by Newton's iteration: each step
+// doubles the correct low bits, from 3 (a * a = 1 mod 8 for odd a) to 96.
+constexpr std::uint64_t InversModulo2Hoch64(std::uint64_t a)
+{
+    std::uint64_t inverse = a;
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2 - a * inverse;
+    }
+    return inverse;
+}
 
 // 10^n for n <= 38.
 constexpr TU128 ZehnHoch(int n)

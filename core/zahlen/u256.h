@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <utility>
 
 // Unsigned 256-bit integers, four 64-bit words, for the searches among
 // fractions whose windows need more than 128 bits (digits of bases whose
@@ -15,6 +16,10 @@ public:
     // Implicit, as the compiler's integer types widen.
     // cppcheck-suppress noExplicitConstructor
     constexpr TU256(std::uint64_t wert = 0) : w_{wert, 0, 0, 0} {}  // NOLINT(google-explicit-constructor)
+
+    // From its four 64-bit words, least significant first, and back.
+    constexpr explicit TU256(const std::array<std::uint64_t, 4>& woerter) : w_(woerter) {}
+    constexpr const std::array<std::uint64_t, 4>& Woerter() const { return w_; }
 
     constexpr explicit operator std::uint64_t() const { return w_[0]; }
 
@@ -85,26 +90,15 @@ public:
         return r;
     }
 
-    friend constexpr TU256 operator/(const TU256& a, const TU256& b)
-    {
-        TU256 rest;
-        return Teile(a, b, rest);
-    }
-
-    friend constexpr TU256 operator%(const TU256& a, const TU256& b)
-    {
-        TU256 rest;
-        Teile(a, b, rest);
-        return rest;
-    }
+    friend constexpr TU256 operator/(const TU256& a, const TU256& b) { return Teile(a, b).first; }
+    friend constexpr TU256 operator%(const TU256& a, const TU256& b) { return Teile(a, b).second; }
 
 private:
     // Quotient and remainder bit by bit; the divisor must not be 0.
-    static constexpr TU256 Teile(const TU256& a, const TU256& b, TU256& rest)
+    static constexpr std::pair<TU256, TU256> Teile(const TU256& a, const TU256& b)
     {
         if (a.Passt64() && b.Passt64()) {
-            rest = TU256(a.w_[0] % b.w_[0]);
-            return TU256(a.w_[0] / b.w_[0]);
+            return {TU256(a.w_[0] / b.w_[0]), TU256(a.w_[0] % b.w_[0])};
         }
         TU256 quotient;
         TU256 r;
@@ -121,8 +115,7 @@ private:
                 quotient.w_[wort] |= std::uint64_t{1} << stelle;
             }
         }
-        rest = r;
-        return quotient;
+        return {quotient, r};
     }
 
     std::array<std::uint64_t, 4> w_;
