@@ -53,7 +53,7 @@ void SchreibeNotation(const TPeriodenAnalyse& a, const TOptionen& o, const TSenk
     TSchreibweisenSenke form(o.Schreibweise, o.Dezimalzeichen(), senke);
     const TSenke p = [&](std::string_view stueck) { form(stueck); };
     if (o.Basis == 10) {
-        SchreibeEntwicklung(a.Gekuerzt, p, {}, MaxDruckPeriode);
+        SchreibeEntwicklung(a, p, {}, MaxDruckPeriode);
     } else {
         SchreibeInBasis(a.Gekuerzt, o.Basis, p, MaxDruckPeriode);
     }

@@ -9,15 +9,6 @@
 
 namespace quotiva {
 
-namespace {
-
-void PruefeDezimalzeichen(char dezimalzeichen)
-{
-    PruefeDezimalzeichen(dezimalzeichen);
-}
-
-}  // namespace
-
 TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
     : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
 {
