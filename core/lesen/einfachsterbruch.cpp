@@ -18,14 +18,22 @@ bool AlleNull(std::string_view ziffern)
     return ziffern.find_first_not_of('0') == std::string_view::npos;
 }
 
+// Sets the trailing run of `von` digits to `nach`, as a carry (9 to 0) or a
+// borrow (0 to 9) passes through it; returns how many digits stand before it.
+std::size_t Uebertrag(std::string& ziffern, char von, char nach)
+{
+    std::size_t i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == von) {
+        ziffern[--i] = nach;
+    }
+    return i;
+}
+
 // A digit string one unit of its last place up or down; up may grow by a
 // leading "1", down needs a value above 0.
 void PlusEins(std::string& ziffern)
 {
-    std::size_t i = ziffern.size();
-    while (i > 0 && ziffern[i - 1] == '9') {
-        ziffern[--i] = '0';
-    }
+    const std::size_t i = Uebertrag(ziffern, '9', '0');
     if (i == 0) {
         ziffern.insert(ziffern.begin(), '1');
     } else {
@@ -35,11 +43,7 @@ void PlusEins(std::string& ziffern)
 
 void MinusEins(std::string& ziffern)
 {
-    std::size_t i = ziffern.size();
-    while (i > 0 && ziffern[i - 1] == '0') {
-        ziffern[--i] = '9';
-    }
-    --ziffern[i - 1];
+    --ziffern[Uebertrag(ziffern, '0', '9') - 1];
 }
 
 // With up to 37 fractional digits both ends of the interval, over the
