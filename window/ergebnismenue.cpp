@@ -32,22 +32,20 @@
 namespace quotiva {
 namespace {
 
+// Each notation with a comma and with a point: the menu's forms 2k and 2k + 1.
 struct TForm {
     TSchreibweise art;
-    char zeichen;
-    const QString& name;
+    const QString& mitKomma;
+    const QString& mitPunkt;
 };
 
-const std::array<TForm, 8> Formen = {{
-    {TSchreibweise::P, ',', fenstertext::FormPKomma},
-    {TSchreibweise::P, '.', fenstertext::FormPPunkt},
-    {TSchreibweise::Klammern, ',', fenstertext::FormKlammernKomma},
-    {TSchreibweise::Klammern, '.', fenstertext::FormKlammernPunkt},
-    {TSchreibweise::Ueberstrich, ',', fenstertext::FormUeberstrichKomma},
-    {TSchreibweise::Ueberstrich, '.', fenstertext::FormUeberstrichPunkt},
-    {TSchreibweise::LaTeX, ',', fenstertext::FormLaTeXKomma},
-    {TSchreibweise::LaTeX, '.', fenstertext::FormLaTeXPunkt},
+const std::array<TForm, 4> Formen = {{
+    {TSchreibweise::P, fenstertext::FormPKomma, fenstertext::FormPPunkt},
+    {TSchreibweise::Klammern, fenstertext::FormKlammernKomma, fenstertext::FormKlammernPunkt},
+    {TSchreibweise::Ueberstrich, fenstertext::FormUeberstrichKomma, fenstertext::FormUeberstrichPunkt},
+    {TSchreibweise::LaTeX, fenstertext::FormLaTeXKomma, fenstertext::FormLaTeXPunkt},
 }};
+constexpr std::array<char, 2> Zeichen = {',', '.'};
 
 QString Bruchtext(TBruch b)
 {
@@ -132,8 +130,9 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
         // Analysed once for the menu: every entry writes from this analysis.
         const auto analyse = std::make_shared<const TPeriodenAnalyse>(AnalysiereBruch(*bruch));
         periode = analyse->Periode;
-        for (std::size_t i = 0; i < Formen.size(); ++i) {
-            connect(kopieren->addAction(Formen[i].name), &QAction::triggered, this,
+        for (std::size_t i = 0; i < Formen.size() * Zeichen.size(); ++i) {
+            const TForm& f = Formen[i / Zeichen.size()];
+            connect(kopieren->addAction(i % Zeichen.size() == 0 ? f.mitKomma : f.mitPunkt), &QAction::triggered, this,
                     [this, analyse, i] { Kopiere(*analyse, static_cast<int>(i)); });
         }
         connect(speichern, &QAction::triggered, this,
@@ -155,8 +154,9 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
 void TErgebnisMenue::Kopiere(const TPeriodenAnalyse& analyse, int form)
 {
     MitFehleranzeige([&] {
-        const TForm& f = Formen[static_cast<std::size_t>(form)];
-        QApplication::clipboard()->setText(QString::fromStdString(InSchreibweise(analyse, f.art, f.zeichen)));
+        const auto i = static_cast<std::size_t>(form);
+        QApplication::clipboard()->setText(QString::fromStdString(
+            InSchreibweise(analyse, Formen[i / Zeichen.size()].art, Zeichen[i % Zeichen.size()])));
     });
 }
 
