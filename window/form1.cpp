@@ -434,29 +434,29 @@ void TForm1::BruchZuZiffern(const QString& text, TLesart lesart)
     laufendeSuche_.reset();
 }
 
+void TForm1::BruchZuZiffernEintrag(QMenu* menue, const QString& name, const QLineEdit* feld, TLesart lesart)
+{
+    QAction* eintrag = menue->addAction(name);
+    const QString text = feld->text();
+    if (text.isEmpty()) {
+        Sperre(eintrag, fenstertext::FeldLeer);
+    }
+    connect(eintrag, &QAction::triggered, this, [this, text, lesart] { BruchZuZiffern(text, lesart); });
+}
+
 void TForm1::DezApproxMenue(const QPoint& wo)
 {
     QMenu* menue = ui->EditDezApprox->createStandardContextMenu();
     menue->setToolTipsVisible(true);
     menue->addSeparator();
-    QAction* eintrag = menue->addAction(fenstertext::BruchZuDiesenZiffern);
-    const QString text = ui->EditDezApprox->text();
-    if (text.isEmpty()) {
-        Sperre(eintrag, fenstertext::FeldLeer);
-    }
-    connect(eintrag, &QAction::triggered, this, [this, text] { BruchZuZiffern(text, TLesart::Abgeschnitten); });
+    BruchZuZiffernEintrag(menue, fenstertext::BruchZuDiesenZiffern, ui->EditDezApprox, TLesart::Abgeschnitten);
     ZeigeKontextmenue(dezApproxMenue_, menue, ui->EditDezApprox->mapToGlobal(wo));
 }
 
 void TForm1::DezDarstMenueErgaenzen(QMenu* menue)
 {
     MitFehleranzeige([&] { ergebnisMenue_->Ergaenze(menue, letzterBruch_); });
-    QAction* einfachster = menue->addAction(fenstertext::EinfachsterBruchGerundet);
-    const QString text = ui->EditDezDarst->text();
-    if (text.isEmpty()) {
-        Sperre(einfachster, fenstertext::FeldLeer);
-    }
-    connect(einfachster, &QAction::triggered, this, [this, text] { BruchZuZiffern(text, TLesart::Gerundet); });
+    BruchZuZiffernEintrag(menue, fenstertext::EinfachsterBruchGerundet, ui->EditDezDarst, TLesart::Gerundet);
     menue->addSeparator();
     connect(menue->addAction(fenstertext::ErklaerungMenue), &QAction::triggered, this, &TForm1::ErklaerungZeigen);
 }

@@ -89,6 +89,9 @@ private:
     // `notation`: the text a fraction was read from in the decimal direction.
     void MerkeBruch(TBruch bruch, std::optional<std::string> notation = std::nullopt);
     void DezDarstMenueErgaenzen(QMenu* menue);
+    // The menu entry `name` that takes the field's digits to BruchZuZiffern;
+    // disabled while the field is empty.
+    void BruchZuZiffernEintrag(QMenu* menue, const QString& name, const QLineEdit* feld, TLesart lesart);
     void DezApproxMenue(const QPoint& wo);
     void DeziRichtungWaehlen();
     // Shift+F10: the context menu of the control with the focus, as the Menu key opens it.
