@@ -23,8 +23,7 @@ void PruefeBasis(int basis);
 // the pre-period from the primes of the base, the period as the order of the
 // base modulo the rest of the denominator. Raises what Kuerzen raises.
 struct TBasisLaengen {
-    std::uint64_t Vorperiode = 0;
-    std::uint64_t Periode = 0;
+    std::uint64_t Vorperiode = 0, Periode = 0;
 
     friend bool operator==(const TBasisLaengen&, const TBasisLaengen&) = default;
 };

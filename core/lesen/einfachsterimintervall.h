@@ -20,8 +20,7 @@ using TIntervallende = TIntervallendeVon<TU128>;
 
 // A fraction of nonnegative 64-bit numbers, Nenner > 0, in lowest terms.
 struct TKleinerBruch {
-    std::uint64_t Zaehler = 0;
-    std::uint64_t Nenner = 1;
+    std::uint64_t Zaehler = 0, Nenner = 1;
 
     friend bool operator==(const TKleinerBruch&, const TKleinerBruch&) = default;
 };

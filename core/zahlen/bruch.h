@@ -7,8 +7,7 @@ namespace quotiva {
 // A fraction of two signed 64-bit integers. InitBruch stores its arguments
 // unchanged; only Kuerzen establishes lowest terms with Nenner > 0.
 struct TBruch {
-    std::int64_t Zaehler = 0;
-    std::int64_t Nenner = 1;
+    std::int64_t Zaehler = 0, Nenner = 1;
 
     friend bool operator==(const TBruch&, const TBruch&) = default;
 };

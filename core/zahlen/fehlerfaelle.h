@@ -18,8 +18,7 @@ inline constexpr std::string_view MeldungNennerNull = "Der Nenner darf nicht 0 s
 
 // EGanzzahlUeberlaufException from Addiere: the cross products or their sum,
 // or the product of the denominators, do not fit.
-[[noreturn]] void UeberlaufImGesamtZaehler();
-[[noreturn]] void UeberlaufImGesamtNenner();
+[[noreturn]] void UeberlaufImGesamtZaehler(), UeberlaufImGesamtNenner();
 
 // EGanzzahlUeberlaufException: the period search passed MaxPeriode steps.
 [[noreturn]] void PeriodeUeberMaxPeriode();
@@ -62,10 +61,7 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // std::invalid_argument for the callers' mistakes, which no user text causes:
 // a base outside 2 to 36, a decimal sign other than ',' or '.', the
 // fractional position 0, and a last position before the first.
-[[noreturn]] void BasisUngueltig();
-[[noreturn]] void DezimalzeichenUngueltig();
-[[noreturn]] void StelleNull();
-[[noreturn]] void StellenVertauscht();
+[[noreturn]] void BasisUngueltig(), DezimalzeichenUngueltig(), StelleNull(), StellenVertauscht();
 
 // What keeps a text from being a fraction (BruchAusText).
 enum class TBruchTextFehler {
