@@ -46,8 +46,7 @@ TEST_F(Form1Test, ResultsAreShownFromTheirStart)
     QTest::mouseClick(dezDarst(), Qt::LeftButton);
     dezDarst()->setText("0,p000000000000000001");
     Enter();
-    EXPECT_EQ(zaehler()->text(), "1");
-    EXPECT_EQ(nenner()->text(), "999999999999999999");
+    EXPECT_EQ(Bruchfelder(), Felder("1", "999999999999999999"));
     EXPECT_EQ(zaehler()->cursorPosition(), 0);
     EXPECT_EQ(nenner()->cursorPosition(), 0);
 }
@@ -92,8 +91,7 @@ TEST_F(Form1Test, TabTypeEnterInTheNumeratorComputesTheFraction)
     nenner()->selectAll();
     QTest::keyClicks(nenner(), "7");
     QTest::keyClick(nenner(), Qt::Key_Return);
-    EXPECT_EQ(zaehler()->text(), "3");
-    EXPECT_EQ(nenner()->text(), "7");
+    EXPECT_EQ(Bruchfelder(), Felder("3", "7"));
     EXPECT_EQ(dezDarst()->text(), "0,p428571");
 }
 

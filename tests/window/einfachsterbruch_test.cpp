@@ -8,22 +8,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "form1fixture.h"
+#include "kontextmenuefixture.h"
 #include "qstringdruck.h"
 #include "window/erklaerungsfenster.h"
 
 namespace {
 
-class EinfachsterBruchTest : public Form1Test {
+class EinfachsterBruchTest : public KontextmenueTest {
 protected:
-    QMenu* Menue(QLineEdit* feld)
-    {
-        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(feld, &ereignis);
-        offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return offen;
-    }
-
     static QAction* Eintrag(const QMenu* menue, const QString& text)
     {
         for (QAction* a : menue->actions()) {
@@ -46,17 +38,7 @@ protected:
         QTest::keyClick(menue, Qt::Key_Return);
     }
 
-    void TearDown() override
-    {
-        if (offen != nullptr) {
-            offen->close();
-        }
-        Form1Test::TearDown();
-    }
-
     quotiva::TErklaerungsfenster* fenster() const { return form->findChild<quotiva::TErklaerungsfenster*>(); }
-
-    QPointer<QMenu> offen;
 };
 
 TEST_F(EinfachsterBruchTest, TheApproximationsDigitsCutGiveTheirFraction)
@@ -64,8 +46,7 @@ TEST_F(EinfachsterBruchTest, TheApproximationsDigitsCutGiveTheirFraction)
     BerechneAktiv("1", "7");
     Tippe(dezApprox(), "0,1");
     Waehle(dezApprox(), "Bruch zu diesen Ziffern");
-    EXPECT_EQ(zaehler()->text(), "1");
-    EXPECT_EQ(nenner()->text(), "6");
+    EXPECT_EQ(Bruchfelder(), Felder("1", "6"));
     EXPECT_TRUE(bruchRichtung()->isChecked());
     EXPECT_EQ(Ergebnisse(), (Ergebnis{"0,1p6", "VorperiodenLänge = 1", "PeriodenLänge = 1", "StringLänge = 5",
                                       "0," + Wiederholt("1", 1) + Wiederholt("6", 49)}));
@@ -76,8 +57,7 @@ TEST_F(EinfachsterBruchTest, TheDecimalFieldsDigitsRoundedGiveTheirFraction)
     Tippe(dezDarst(), "71,47058824");
     ASSERT_TRUE(deziRichtung()->isChecked());
     Waehle(dezDarst(), "Einfachster Bruch zu diesen Ziffern (gerundet)");
-    EXPECT_EQ(zaehler()->text(), "1215");
-    EXPECT_EQ(nenner()->text(), "17");
+    EXPECT_EQ(Bruchfelder(), Felder("1215", "17"));
     EXPECT_TRUE(bruchRichtung()->isChecked());
     EXPECT_EQ(dezDarst()->text(), "71,p4705882352941176");
     EXPECT_EQ(label("LabelPeriodenLen"), "PeriodenLänge = 16");
@@ -121,8 +101,7 @@ TEST_F(EinfachsterBruchTest, ErrorsShowInTheMessageBoxAndKeepTheFields)
         Waehle(dezApprox(), "Bruch zu diesen Ziffern");
         ASSERT_EQ(antworter.boxen.size(), 1);
         EXPECT_EQ(antworter.boxen[0].text, f.meldung);
-        EXPECT_EQ(zaehler()->text(), "22");
-        EXPECT_EQ(nenner()->text(), "7");
+        EXPECT_EQ(Bruchfelder(), Felder("22", "7"));
         EXPECT_EQ(Ergebnisse().darst, vorher.darst);
     }
 }

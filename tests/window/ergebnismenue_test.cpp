@@ -24,22 +24,19 @@
 #include <csignal>
 
 #include "core/quotiva.h"
-#include "form1fixture.h"
+#include "kontextmenuefixture.h"
 #include "qstringdruck.h"
 #include "window/ergebnismenue.h"
 
 namespace {
 
-class ErgebnisMenueTest : public Form1Test {
+class ErgebnisMenueTest : public KontextmenueTest {
 protected:
     // The decimal field's context menu as it pops up; closed by the fixture.
     QMenu* Menue()
     {
         dezDarst()->setFocus();
-        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), dezDarst()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(dezDarst(), &ereignis);
-        offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return offen;
+        return KontextmenueTest::Menue(dezDarst());
     }
 
     static QAction* Eintrag(const QMenu* menue, const QString& anfang)
@@ -52,18 +49,7 @@ protected:
         return nullptr;
     }
 
-    void TearDown() override
-    {
-        if (offen != nullptr) {
-            offen->close();
-        }
-        Form1Test::TearDown();
-    }
-
     quotiva::TErgebnisMenue* ergebnisMenue() const { return form->findChild<quotiva::TErgebnisMenue*>(); }
-
-
-    QPointer<QMenu> offen;
 };
 
 TEST_F(ErgebnisMenueTest, DisabledWithTheReasonBeforeAnyComputation)
@@ -257,8 +243,7 @@ TEST_F(ErgebnisMenueTest, PastesANotationOfAnotherForm)
     EXPECT_EQ(dezDarst()->text(), "0,1p6");
     EXPECT_TRUE(deziRichtung()->isChecked());
     Enter();
-    EXPECT_EQ(zaehler()->text(), "1");
-    EXPECT_EQ(nenner()->text(), "6");
+    EXPECT_EQ(Bruchfelder(), Felder("1", "6"));
 
     BoxBeantworter antworter;
     QApplication::clipboard()->setText("0,1(6");
@@ -305,8 +290,7 @@ TEST_F(ErgebnisMenueTest, PastesWhatPeopleCopy)
     Eintrag(Menue(), "Einfügen aus anderer Schreibweise")->trigger();
     EXPECT_EQ(dezDarst()->text(), "0,p142857");
     Enter();
-    EXPECT_EQ(zaehler()->text(), "1");
-    EXPECT_EQ(nenner()->text(), "7");
+    EXPECT_EQ(Bruchfelder(), Felder("1", "7"));
 }
 
 // A notation longer than the field holds is not cut into another number.

@@ -29,8 +29,7 @@ TEST_F(Form1Test, StartsWithTheDesignedTextsAndFocus)
 {
     EXPECT_EQ(form->windowTitle(), "Quotiva V1.0");
     EXPECT_EQ(form->size(), QSize(1033, 423));
-    EXPECT_EQ(zaehler()->text(), "9223372036854775807");
-    EXPECT_EQ(nenner()->text(), "23");
+    EXPECT_EQ(Bruchfelder(), Felder("9223372036854775807", "23"));
     EXPECT_EQ(dezDarst()->text(), "401016175515425035,p0869565217391304347826");
     EXPECT_EQ(dezApprox()->text(), "");
     EXPECT_EQ(label("LabelVorPeriodenLen"), "VorperiodenLänge = ");
@@ -205,8 +204,7 @@ TEST_F(Form1Test, DecimalDirectionReadsTheNotationBack)
     Tippe(dezDarst(), "0,1p6");
     EXPECT_TRUE(deziRichtung()->isChecked());
     Enter();
-    EXPECT_EQ(zaehler()->text(), "1");
-    EXPECT_EQ(nenner()->text(), "6");
+    EXPECT_EQ(Bruchfelder(), Felder("1", "6"));
     EXPECT_EQ(label("LabelVorPeriodenLen"), "VorperiodenLänge = 0");  // keeps its caption
     EXPECT_EQ(label("LabelPeriodenLen"), "PeriodenLänge = ");
     EXPECT_EQ(label("LabelStringLen"), "StringLänge = ");
@@ -232,8 +230,7 @@ TEST_F(Form1Test, DecimalDirectionShowsItsErrorsInTheMessageBox)
         EXPECT_EQ(antworter.boxen[0].text, f.meldung);
         EXPECT_EQ(antworter.boxen[0].symbol, QMessageBox::NoIcon);
         EXPECT_EQ(antworter.boxen[0].knoepfe, QMessageBox::Ok);
-        EXPECT_EQ(zaehler()->text(), "9223372036854775807");
-        EXPECT_EQ(nenner()->text(), "23");
+        EXPECT_EQ(Bruchfelder(), Felder("9223372036854775807", "23"));
         EXPECT_TRUE(FokusAuf(dezDarst()));
     }
 }

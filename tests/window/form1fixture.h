@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include "boxbeantworter.h"
 #include "core/quotiva.h"
@@ -70,6 +71,9 @@ public:
     QLineEdit* nenner() const { return c("EditNenner"); }
     QLineEdit* dezDarst() const { return c("EditDezDarst"); }
     QLineEdit* dezApprox() const { return c("EditDezApprox"); }
+    // Numerator and denominator field, as the user reads them.
+    using Felder = std::pair<QString, QString>;
+    Felder Bruchfelder() const { return {zaehler()->text(), nenner()->text()}; }
     QString label(const char* name) const { return c<QLabel>(name)->text(); }
     QRadioButton* bruchRichtung() const { return c<QRadioButton>("RadioButtonBruchDarstellung"); }
     QRadioButton* deziRichtung() const { return c<QRadioButton>("RadioButtonDeziDarstellung"); }
