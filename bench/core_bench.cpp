@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/quotiva.h"
+#include "tests/core/zufallsbruch.h"
 
 using namespace quotiva;
 
@@ -173,8 +174,7 @@ const TApproxKorpus& ApproxKorpus()
         TApproxKorpus k;
         std::mt19937_64 zufall(50);
         while (k.brueche.size() < 1000) {
-            const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
-            auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63));
+            const auto [z, n] = ZufallsBruch(zufall);
             if (n == 0) {
                 continue;
             }

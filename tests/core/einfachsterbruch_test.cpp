@@ -13,6 +13,7 @@
 #include "faelle/faelle.h"
 #include "fehlererwartung.h"
 #include "referenz.h"
+#include "zufallsbruch.h"
 
 using namespace quotiva;
 
@@ -158,8 +159,7 @@ TEST(EinfachsterBruch, ReadsTheWindowsApproximationBack)
     std::mt19937_64 zufall(50);
     int voll = 0;
     for (int i = 0; i < 50000; ++i) {
-        const auto z = static_cast<std::int64_t>(zufall() >> (zufall() % 64));
-        auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63));
+        auto [z, n] = ZufallsBruch(zufall);
         if (n == 0) {
             continue;
         }
