@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -49,32 +50,26 @@ bool IstDeziZeichen(QChar c)
 }
 
 // The designed fonts (bold, with pixel sizes, which a layout file cannot
-// hold) and text colours. Set as fonts and palettes: style sheets would
-// bring their whole machinery into every start for the same look.
+// hold) and text colours, each with the controls that wear it. Set as fonts
+// and palettes: style sheets would bring their whole machinery into every
+// start for the same look.
 struct TGestaltung {
-    const char* control;
     const char* familie;
     int pixel;
     bool kursiv;
     QRgb farbe;
+    std::initializer_list<const char*> controls;
 };
 
 constexpr QRgb Schwarz = 0x000000;
 constexpr TGestaltung Gestaltung[] = {
-    {"LabelUeberschrift", "Arial", 15, false, 0xFF00FF},
-    {"LabelHinweis", "Arial", 15, false, 0x0000FF},
-    {"RadioButtonBruchDarstellung", "Arial", 13, false, Schwarz},
-    {"EditZaehler", "Courier New", 16, false, Schwarz},
-    {"LabelBruchstrich", "Arial", 21, false, Schwarz},
-    {"EditNenner", "Courier New", 16, false, Schwarz},
-    {"BitBtnBerechne", "Arial", 16, false, 0xFF0000},
-    {"RadioButtonDeziDarstellung", "Arial", 13, false, Schwarz},
-    {"EditDezDarst", "Courier New", 16, false, Schwarz},
-    {"LabelVorPeriodenLen", "Arial", 13, true, Schwarz},
-    {"LabelPeriodenLen", "Arial", 13, true, Schwarz},
-    {"LabelStringLen", "Arial", 13, true, Schwarz},
-    {"LabelDezApprox", "Arial", 13, true, Schwarz},
-    {"EditDezApprox", "Courier New", 16, false, Schwarz},
+    {"Arial", 15, false, 0xFF00FF, {"LabelUeberschrift"}},
+    {"Arial", 15, false, 0x0000FF, {"LabelHinweis"}},
+    {"Arial", 13, false, Schwarz, {"RadioButtonBruchDarstellung", "RadioButtonDeziDarstellung"}},
+    {"Courier New", 16, false, Schwarz, {"EditZaehler", "EditNenner", "EditDezDarst", "EditDezApprox"}},
+    {"Arial", 21, false, Schwarz, {"LabelBruchstrich"}},
+    {"Arial", 16, false, 0xFF0000, {"BitBtnBerechne"}},
+    {"Arial", 13, true, Schwarz, {"LabelVorPeriodenLen", "LabelPeriodenLen", "LabelStringLen", "LabelDezApprox"}},
 };
 constexpr QRgb Hintergrund = 0xE802FF;  // red 232, green 2, blue 255
 
@@ -84,17 +79,19 @@ void Gestalte(QWidget* fenster)
     hintergrund.setColor(QPalette::Window, QColor(Hintergrund));
     fenster->setPalette(hintergrund);
     for (const TGestaltung& g : Gestaltung) {
-        auto* w = fenster->findChild<QWidget*>(QLatin1String(g.control));
         QFont schrift(QString::fromLatin1(g.familie));
         schrift.setPixelSize(g.pixel);
         schrift.setBold(true);
         schrift.setItalic(g.kursiv);
-        w->setFont(schrift);
-        QPalette farben = w->palette();
-        for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            farben.setColor(rolle, QColor(g.farbe));
+        for (const char* control : g.controls) {
+            auto* w = fenster->findChild<QWidget*>(QLatin1String(control));
+            w->setFont(schrift);
+            QPalette farben = w->palette();
+            for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                farben.setColor(rolle, QColor(g.farbe));
+            }
+            w->setPalette(farben);
         }
-        w->setPalette(farben);
     }
 }
 
