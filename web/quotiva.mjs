@@ -24,6 +24,10 @@ class Kern {
         this.u8 = modul.HEAPU8;
         this.u32 = modul.HEAPU32;
         this.ort = modul._qv_ausgabe() >>> 2;
+        this.la = 0;
+        this.lb = 0;
+        this.lc = 0;
+        this.ld = 0;
     }
 
     // The views anew after the memory has grown (which detaches the old).
@@ -49,46 +53,34 @@ class Kern {
     // each count: the calls are many and short, and arrays and spread
     // arguments would cost more than the core's own work.
     rufe1(funktion, a, x, y) {
-        a = alsText(a);
-        const p = this.puffer(a.length);
-        const la = schreibe(a, this.bytes(), p);
-        return this.ende(funktion(la, x, y));
+        this.schreibeTexte(alsText(a));
+        return this.ende(funktion(this.la, x, y));
     }
 
     rufe2(funktion, a, b, x, y) {
-        a = alsText(a);
-        b = alsText(b);
-        const p = this.puffer(a.length + b.length);
-        const speicher = this.bytes();
-        const la = schreibe(a, speicher, p);
-        const lb = schreibe(b, speicher, p + la);
-        return this.ende(funktion(la, lb, x, y));
+        this.schreibeTexte(alsText(a), alsText(b));
+        return this.ende(funktion(this.la, this.lb, x, y));
     }
 
     rufe3(funktion, a, b, c) {
-        a = alsText(a);
-        b = alsText(b);
-        c = alsText(c);
-        const p = this.puffer(a.length + b.length + c.length);
-        const speicher = this.bytes();
-        const la = schreibe(a, speicher, p);
-        const lb = schreibe(b, speicher, p + la);
-        const lc = schreibe(c, speicher, p + la + lb);
-        return this.ende(funktion(la, lb, lc));
+        this.schreibeTexte(alsText(a), alsText(b), alsText(c));
+        return this.ende(funktion(this.la, this.lb, this.lc));
     }
 
     rufe4(funktion, a, b, c, d) {
-        a = alsText(a);
-        b = alsText(b);
-        c = alsText(c);
-        d = alsText(d);
+        this.schreibeTexte(alsText(a), alsText(b), alsText(c), alsText(d));
+        return this.ende(funktion(this.la, this.lb, this.lc, this.ld));
+    }
+
+    // The texts one after another into the buffer, their byte lengths into
+    // la to ld (0 for a text not given).
+    schreibeTexte(a, b = '', c = '', d = '') {
         const p = this.puffer(a.length + b.length + c.length + d.length);
         const speicher = this.bytes();
-        const la = schreibe(a, speicher, p);
-        const lb = schreibe(b, speicher, p + la);
-        const lc = schreibe(c, speicher, p + la + lb);
-        const ld = schreibe(d, speicher, p + la + lb + lc);
-        return this.ende(funktion(la, lb, lc, ld));
+        this.la = schreibe(a, speicher, p);
+        this.lb = schreibe(b, speicher, p + this.la);
+        this.lc = schreibe(c, speicher, p + this.la + this.lb);
+        this.ld = schreibe(d, speicher, p + this.la + this.lb + this.lc);
     }
 
     // The answer's text, or the core's message thrown.
