@@ -7,19 +7,12 @@
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { neueSeite, SEITE, starteBrowser, starteServer, WURZEL } from '../../tests/web/umgebung.mjs';
+import { mitBrowser, neueSeite, SEITE, WURZEL } from '../../tests/web/umgebung.mjs';
 
 const ladungen = Number(process.argv[2] ?? 15);
 const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
 
-const server = await starteServer(SEITE, {
-    '/bench/': join(WURZEL, 'bench', 'web'),
-    '/tests/': join(WURZEL, 'tests', 'web'),
-    '/node_modules/': join(WURZEL, 'node_modules'),
-});
-const browser = await starteBrowser();
-
-try {
+await mitBrowser(async (server, browser) => {
     // 1. The same texts written by both, alternately in rounds.
     {
         const { seite } = await neueSeite(browser);
@@ -112,7 +105,8 @@ try {
             + (lang.length ? `, die längste ${Math.max(...lang).toFixed(0)} ms` : ''));
         await seite.close();
     }
-} finally {
-    await browser.close();
-    await server.beende();
-}
+}, SEITE, {
+    '/bench/': join(WURZEL, 'bench', 'web'),
+    '/tests/': join(WURZEL, 'tests', 'web'),
+    '/node_modules/': join(WURZEL, 'node_modules'),
+});

@@ -2,34 +2,25 @@
 // against independent BigInt arithmetic, every failure an Error with the
 // German text, and the whole expansion in pieces.
 
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { neueSeite, starteBrowser, starteServer, WURZEL } from './umgebung.mjs';
+import { browserFuerAlleTests, neueSeite, WURZEL } from './umgebung.mjs';
 import * as ref from './referenz.mjs';
 
 const UEBERLAUF = /^Überlauf: /;
 
-let server;
-let browser;
 let seite;
 let konsole;
 
-before(async () => {
-    server = await starteServer();
-    browser = await starteBrowser();
-    ({ seite, fehler: konsole } = await neueSeite(browser));
-    await seite.goto(server.adresse + 'index.html');
+const umgebung = browserFuerAlleTests(async () => {
+    ({ seite, fehler: konsole } = await neueSeite(umgebung.browser));
+    await seite.goto(umgebung.server.adresse + 'index.html');
     await seite.evaluate(async () => {
         const { ladeQuotiva } = await import('./quotiva.mjs');
         globalThis.q = await ladeQuotiva();
     });
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.beende();
 });
 
 // Calls the module's methods in the browser, one [method, ...arguments]

@@ -2,37 +2,28 @@
 // Enter, read, copied, downloaded, cancelled, by keyboard alone, checked by
 // axe-core, on a phone's width, and again with the server gone.
 
-import { after, before, beforeEach, test } from 'node:test';
+import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { neueSeite, starteBrowser, starteServer, WURZEL } from './umgebung.mjs';
+import { browserFuerAlleTests, neueSeite, starteServer, WURZEL } from './umgebung.mjs';
 
-let server;
-let browser;
 let seite;
 let konsole;
 let fremde;
 
-before(async () => {
-    server = await starteServer();
-    browser = await starteBrowser();
-    await browser.defaultBrowserContext().overridePermissions(server.adresse.slice(0, -1),
+const umgebung = browserFuerAlleTests(async () => {
+    await umgebung.browser.defaultBrowserContext().overridePermissions(umgebung.server.adresse.slice(0, -1),
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.beende();
 });
 
 beforeEach(async () => {
     await seite?.close();
-    ({ seite, fehler: konsole } = await neueSeite(browser));
+    ({ seite, fehler: konsole } = await neueSeite(umgebung.browser));
     fremde = [];
     seite.on('request', (anfrage) => {
-        if (!anfrage.url().startsWith(server.adresse) && !anfrage.url().startsWith('blob:')) {
+        if (!anfrage.url().startsWith(umgebung.server.adresse) && !anfrage.url().startsWith('blob:')) {
             fremde.push(anfrage.url());
         }
     });
@@ -42,8 +33,18 @@ beforeEach(async () => {
 const text = (id) => seite.$eval(`#${id}`, (e) => e.textContent);
 const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.getClientRects().length > 0);
 
+// Every section opened: the page still fits its width without sideways
+// scrolling, and axe finds nothing.
+async function alleTeileOffenPruefen() {
+    await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
+        d.open = true;
+    }));
+    assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+    assert.deepEqual(await axe(), []);
+}
+
 async function oeffne(hash = '') {
-    await seite.goto(server.adresse + 'index.html' + hash);
+    await seite.goto(umgebung.server.adresse + 'index.html' + hash);
     await seite.waitForFunction(() => document.readyState === 'complete');
 }
 
@@ -83,7 +84,7 @@ test('opened with #1/7 it shows the result, asks only for its own files and logs
     assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 0,p142857');
     assert.equal(await text('periode'), '6 Ziffern');
     assert.equal(await text('naeherung'), '0,14285714285714285714285714285714285714285714285714');
-    assert.deepEqual(server.anfragen.filter((a) => a.status !== 200), []);
+    assert.deepEqual(umgebung.server.anfragen.filter((a) => a.status !== 200), []);
     assert.deepEqual(fremde, []);
     assert.deepEqual(konsole, []);
 });
@@ -193,11 +194,7 @@ test('the Rechenweg, any digit and a million-digit period on a phone: no sideway
     await oeffne('#1/1240082341');
     await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/1240082341');
     assert.match(await text('notation-hinweis'), /1\.000\.003 Zeichen/);
-    await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
-        d.open = true;
-    }));
-    assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
-    assert.deepEqual(await axe(), []);
+    await alleTeileOffenPruefen();
 
     await seite.$eval('#stelle', (e) => {
         e.value = '999999';
@@ -208,11 +205,7 @@ test('the Rechenweg, any digit and a million-digit period on a phone: no sideway
 
     await oeffne('#1234/7');
     await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1234/7');
-    await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
-        d.open = true;
-    }));
-    assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
-    assert.deepEqual(await axe(), []);
+    await alleTeileOffenPruefen();
     assert.deepEqual(konsole, []);
 });
 
@@ -259,12 +252,12 @@ test('after the first visit it works with the server gone', async () => {
     // Once controlled, every file comes from the worker's cache.
     await seite.reload();
     await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await server.beende();
+    await umgebung.server.beende();
     try {
-        await seite.goto(server.adresse + 'index.html#5/8');
+        await seite.goto(umgebung.server.adresse + 'index.html#5/8');
         await seite.waitForFunction(() => document.getElementById('bruch').textContent === '5/8');
         assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 0,625');
     } finally {
-        server = await starteServer();
+        umgebung.server = await starteServer();
     }
 });

@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -101,4 +102,37 @@ export async function neueSeite(browser) {
     });
     seite.on('pageerror', (e) => fehler.push(String(e)));
     return { seite, fehler };
+}
+
+// Runs `arbeit(server, browser)` with the site served (`ordner` and
+// `weitere` as starteServer takes them) and a browser started; both end
+// afterwards, also when it fails.
+export async function mitBrowser(arbeit, ordner = SEITE, weitere = {}) {
+    const server = await starteServer(ordner, weitere);
+    const browser = await starteBrowser();
+    try {
+        return await arbeit(server, browser);
+    } finally {
+        await browser.close();
+        await server.beende();
+    }
+}
+
+// For a test file: the site served and a browser started before its first
+// test, then `vorbereiten(umgebung)`, all in one hook (node runs a file's
+// top-level hooks side by side); both ended after its last test. They stand
+// in the fields `server` and `browser` of the object returned (a test may
+// put a new server in its place).
+export function browserFuerAlleTests(vorbereiten = async () => {}) {
+    const umgebung = { server: undefined, browser: undefined };
+    before(async () => {
+        umgebung.server = await starteServer();
+        umgebung.browser = await starteBrowser();
+        await vorbereiten(umgebung);
+    });
+    after(async () => {
+        await umgebung.browser?.close();
+        await umgebung.server?.beende();
+    });
+    return umgebung;
 }
