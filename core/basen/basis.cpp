@@ -14,7 +14,7 @@ namespace quotiva {
 void PruefeBasis(int basis)
 {
     if (basis < 2 || basis > 36) {
-        BasisUngueltig();
+        Aufruffehler(TAufruffehler::BasisUngueltig);
     }
 }
 
@@ -52,7 +52,7 @@ namespace {
 std::uint64_t RestVor(TBruch gekuerzt, std::uint64_t stelle, std::uint64_t basis)
 {
     if (stelle == 0) {
-        StelleNull();
+        Aufruffehler(TAufruffehler::StelleNull);
     }
     const auto nenner = static_cast<std::uint64_t>(gekuerzt.Nenner);
     return ordnung::MulMod(checked::magnitude(gekuerzt.Zaehler) % nenner, ordnung::PowMod(basis, stelle - 1, nenner),
@@ -76,7 +76,7 @@ void SchreibeZiffern(TBruch b, std::uint64_t von, std::uint64_t bis, int basis,
 {
     PruefeBasis(basis);
     if (bis < von) {
-        StellenVertauscht();
+        Aufruffehler(TAufruffehler::StellenVertauscht);
     }
     const TBruch g = Kuerzen(b);
     // The digits from `von` on are those of rest / Nenner.

@@ -22,7 +22,7 @@ struct TErklaerungsZeile {
 // period as the order of 10 modulo Rest with Carmichael's lambda, its length
 // also where a search remainder by remainder stops short of it, and the
 // first digits (at most MaxZiffern) after `dezimalzeichen`. Raises what
-// Kuerzen raises, and DezimalzeichenUngueltig for a sign other than ','
+// Kuerzen raises, and std::invalid_argument for a sign other than ','
 // or '.'.
 std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ',');
 
@@ -37,13 +37,13 @@ std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dez
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
 // The same with `dezimalzeichen` for every decimal sign of the line, the
-// one of `text` included. DezimalzeichenUngueltig for a sign other than
+// one of `text` included. std::invalid_argument for a sign other than
 // ',' or '.'.
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen);
 
 // b in another base as the explanation's line: "Basis 2" with "Vorperiode 1
 // Stelle, Periode 4 Stellen: 0,0p0011", the digits cut after 60 with "…".
-// Raises what LaengenInBasis raises; DezimalzeichenUngueltig for a
+// Raises what LaengenInBasis raises; std::invalid_argument for a
 // `dezimalzeichen` other than ',' or '.'.
 TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen = ',');
 

@@ -21,7 +21,7 @@ namespace quotiva {
 // answer in one line ("x = 7"). For a negative notation x is its magnitude,
 // and a last line gives −x. Every decimal sign written is `dezimalzeichen`.
 // Raises what DeziZuBruch raises for the same text, and
-// DezimalzeichenUngueltig for a sign other than ',' or '.'.
+// std::invalid_argument for a sign other than ',' or '.'.
 std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezimalzeichen = ',');
 
 }  // namespace quotiva

@@ -60,7 +60,7 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte);
 // twelve digits (above MaxLesbarerNenner) gets one sentence instead: such a
 // division is no longer readable. The head line's result takes
 // `dezimalzeichen`. Raises what SchriftlicheDivision raises, and
-// DezimalzeichenUngueltig for a sign other than ',' or '.'.
+// std::invalid_argument for a sign other than ',' or '.'.
 std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen = ',');
 
 inline constexpr std::uint64_t MaxLesbarerNenner = 999999999999;

@@ -88,24 +88,19 @@ void KeineZahlZurBasis(int basis, std::size_t position, std::string_view zeichen
     throw ESyntaxException(meldung, position);
 }
 
-void BasisUngueltig()
+void Aufruffehler(TAufruffehler fehler)
 {
-    throw std::invalid_argument("base must be 2 to 36");
-}
-
-void DezimalzeichenUngueltig()
-{
-    throw std::invalid_argument("decimal sign must be ',' or '.'");
-}
-
-void StelleNull()
-{
-    throw std::invalid_argument("the first digit after the point is at position 1");
-}
-
-void StellenVertauscht()
-{
-    throw std::invalid_argument("the last position must not lie before the first");
+    switch (fehler) {
+    case TAufruffehler::BasisUngueltig:
+        throw std::invalid_argument("base must be 2 to 36");
+    case TAufruffehler::DezimalzeichenUngueltig:
+        throw std::invalid_argument("decimal sign must be ',' or '.'");
+    case TAufruffehler::StelleNull:
+        throw std::invalid_argument("the first digit after the point is at position 1");
+    case TAufruffehler::StellenVertauscht:
+        throw std::invalid_argument("the last position must not lie before the first");
+    }
+    throw std::invalid_argument("unknown caller's mistake");
 }
 
 void KeinBruch(TBruchTextFehler fehler, std::size_t position)
@@ -131,7 +126,7 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
 void PruefeDezimalzeichen(char zeichen)
 {
     if (zeichen != ',' && zeichen != '.') {
-        DezimalzeichenUngueltig();
+        Aufruffehler(TAufruffehler::DezimalzeichenUngueltig);
     }
 }
 

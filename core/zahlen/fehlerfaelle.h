@@ -18,7 +18,8 @@ inline constexpr std::string_view MeldungNennerNull = "Der Nenner darf nicht 0 s
 
 // EGanzzahlUeberlaufException from Addiere: the cross products or their sum,
 // or the product of the denominators, do not fit.
-[[noreturn]] void UeberlaufImGesamtZaehler(), UeberlaufImGesamtNenner();
+[[noreturn]] void UeberlaufImGesamtZaehler();
+[[noreturn]] void UeberlaufImGesamtNenner();
 
 // EGanzzahlUeberlaufException: the period search passed MaxPeriode steps.
 [[noreturn]] void PeriodeUeberMaxPeriode();
@@ -58,10 +59,16 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // Position <n>" where `zeichen` is empty, the text ending too early.
 [[noreturn]] void KeineZahlZurBasis(int basis, std::size_t position, std::string_view zeichen, bool ziffer);
 
-// std::invalid_argument for the callers' mistakes, which no user text causes:
-// a base outside 2 to 36, a decimal sign other than ',' or '.', the
-// fractional position 0, and a last position before the first.
-[[noreturn]] void BasisUngueltig(), DezimalzeichenUngueltig(), StelleNull(), StellenVertauscht();
+// The callers' mistakes, which no user text causes.
+enum class TAufruffehler {
+    BasisUngueltig,           // a base outside 2 to 36
+    DezimalzeichenUngueltig,  // a decimal sign other than ',' or '.'
+    StelleNull,               // the fractional position 0
+    StellenVertauscht,        // a last position before the first
+};
+
+// std::invalid_argument for `fehler`.
+[[noreturn]] void Aufruffehler(TAufruffehler fehler);
 
 // What keeps a text from being a fraction (BruchAusText).
 enum class TBruchTextFehler {
@@ -76,7 +83,7 @@ enum class TBruchTextFehler {
 // or "... Zahl zu groß an Position <n>".
 [[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
 
-// DezimalzeichenUngueltig unless `zeichen` is ',' or '.'.
+// Aufruffehler(DezimalzeichenUngueltig) unless `zeichen` is ',' or '.'.
 void PruefeDezimalzeichen(char zeichen);
 
 // Whether `fehler` is one of the two errors a conversion reports as a plain
