@@ -283,8 +283,27 @@ function seitenhilfen(kern) {
 
 let geladen = null;
 
+// The module, from the compilation the page started early (index.html)
+// where there is one; otherwise (in a worker, in another page) loaded here.
+async function ladeModul() {
+    const vorab = await globalThis.quotivaKernVorab;
+    if (!vorab) {
+        return ladeKern();
+    }
+    let scheitern;
+    const gescheitert = new Promise((erfuellt, abgelehnt) => {
+        scheitern = abgelehnt;
+    });
+    return Promise.race([gescheitert, ladeKern({
+        instantiateWasm(importe, fertig) {
+            WebAssembly.instantiate(vorab, importe).then((instanz) => fertig(instanz, vorab), scheitern);
+            return {};
+        },
+    })]);
+}
+
 function kern() {
-    geladen ??= ladeKern().then((modul) => new Kern(modul), (fehler) => {
+    geladen ??= ladeModul().then((modul) => new Kern(modul), (fehler) => {
         geladen = null;  // the next call tries again
         throw fehler;
     });

@@ -31,6 +31,12 @@ let anfrageNummer = 0;
 
 const ZIFFERZEICHEN = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 
+// Runs `arbeit` once the next frame is painted, so that what is only
+// prepared (the worker, the offline copy) never holds up a result.
+function nachDemBild(arbeit) {
+    requestAnimationFrame(() => setTimeout(arbeit, 0));
+}
+
 function zeige(element, sichtbar) {
     element.hidden = !sichtbar;
 }
@@ -245,7 +251,7 @@ async function berechne(text, { adresse = true } = {}) {
         }
         loescheFehler();
         zeigeErgebnis(antwort);
-        setTimeout(rechner, 0);
+        nachDemBild(rechner);
         if (adresse && ausAdresse(location.hash) !== text) {
             history.pushState(null, '', text.length <= ADRESSE_HOECHSTENS ? alsAdresse(text) : location.pathname);
         }
@@ -422,9 +428,9 @@ function verbinde() {
     $('eingabe').focus();
 
     if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-        navigator.serviceWorker.register('vorrat.js').catch(() => {
+        nachDemBild(() => navigator.serviceWorker.register('vorrat.js').catch(() => {
             // Without it the page works as well, only not offline.
-        });
+        }));
     }
 }
 

@@ -16,9 +16,18 @@ function ziffernInWorten(ziffern) {
     return `${gesprochen} und so weiter, ${ziffernZahl(ziffern.length)} Ziffern`;
 }
 
-// A count as a reader says it best: grouped digits.
+// A count as a reader says it best: digits grouped by threes with points,
+// as in German. Written out rather than by toLocaleString, whose first call
+// loads the locale's data and would hold up the first result by a tenth of a
+// second.
 export function ziffernZahl(anzahl) {
-    return BigInt(anzahl).toLocaleString('de-DE');
+    const ziffern = String(anzahl);
+    const erste = ziffern.length % 3 || 3;
+    let text = ziffern.slice(0, erste);
+    for (let i = erste; i < ziffern.length; i += 3) {
+        text += '.' + ziffern.slice(i, i + 3);
+    }
+    return text;
 }
 
 // The integer part: small numbers as words, larger ones as digits, which a
