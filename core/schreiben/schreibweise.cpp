@@ -1,6 +1,7 @@
 #include "core/schreiben/schreibweise.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/schreiben/entwicklung.h"
@@ -40,8 +41,7 @@ void TSchreibweisenSenke::operator()(std::string_view stueck)
             return;
         }
         if (teil_ == TTeil::Ganzteil) {
-            ziel_(art_ == TSchreibweise::LaTeX && dezimalzeichen_ == ',' ? std::string_view("{,}")
-                                                                          : std::string_view(&dezimalzeichen_, 1));
+            ziel_(Dezimalmarke(art_, dezimalzeichen_));
             teil_ = TTeil::Vorperiode;
         } else {
             ziel_(PeriodenAnfang(art_));
@@ -56,6 +56,14 @@ void TSchreibweisenSenke::Ende()
     if (teil_ == TTeil::Periode) {
         ziel_(PeriodenSchluss(art_));
     }
+}
+
+std::string_view TSchreibweisenSenke::Dezimalmarke(TSchreibweise art, char dezimalzeichen)
+{
+    if (dezimalzeichen == '.') {
+        return ".";
+    }
+    return art == TSchreibweise::LaTeX ? "{,}" : ",";
 }
 
 std::string_view TSchreibweisenSenke::PeriodenAnfang(TSchreibweise art)
@@ -88,11 +96,44 @@ std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
 
 std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
 {
-    std::string text;
-    TSchreibweisenSenke form(art, dezimalzeichen, [&](std::string_view stueck) { text += stueck; });
-    SchreibeEntwicklung(
-        a, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
-    form.Ende();
+    // Composed directly from the digit source rather than through the
+    // sink: the marks stand where the sink puts them, so the whole text is
+    // the streamed one (as the tests compare), without its copies.
+    PruefeDezimalzeichen(dezimalzeichen);
+    if (a.Periode > MaxSchreibweisePeriode) {
+        PeriodeUeberGrenze(MaxSchreibweisePeriode);
+    }
+    std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
+    const auto vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
+    if (vorperiode + a.Periode == 0) {
+        return text;
+    }
+    const std::uint64_t ueberstriche = art == TSchreibweise::Ueberstrich ? a.Periode : 0;  // U+0305: 2 bytes, 1 character
+    text.reserve(static_cast<std::size_t>(FormLaenge(text.size(), vorperiode, a.Periode, art, dezimalzeichen) +
+                                          ueberstriche));
+    text += TSchreibweisenSenke::Dezimalmarke(art, dezimalzeichen);
+    TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
+    folge.Anhaengen(text, vorperiode);
+    if (a.Periode == 0) {
+        return text;
+    }
+    text += TSchreibweisenSenke::PeriodenAnfang(art);
+    const std::size_t anfang = text.size();
+    folge.Anhaengen(text, a.Periode);
+    if (art == TSchreibweise::Ueberstrich) {
+        // Each digit moves from i to 3i with its overline behind it, from
+        // the last one down: every place written lies at or after its own
+        // digit, so no digit not yet moved is overwritten.
+        const auto n = static_cast<std::size_t>(a.Periode);
+        text.resize(anfang + n * (1 + UeberstrichZeichen.size()));
+        char* ziffern = text.data() + anfang;
+        for (std::size_t i = n; i-- > 0;) {
+            char* ziel = ziffern + i * (1 + UeberstrichZeichen.size());
+            *ziel = ziffern[i];
+            std::memcpy(ziel + 1, UeberstrichZeichen.data(), UeberstrichZeichen.size());
+        }
+    }
+    text += TSchreibweisenSenke::PeriodenSchluss(art);
     return text;
 }
 
@@ -103,7 +144,7 @@ std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::ui
     if (vorperiode + periode == 0) {
         return laenge;
     }
-    laenge += art == TSchreibweise::LaTeX && dezimalzeichen == ',' ? 3 : 1;
+    laenge += TSchreibweisenSenke::Dezimalmarke(art, dezimalzeichen).size();
     laenge += vorperiode;
     if (periode > 0) {
         const std::uint64_t jeZiffer = art == TSchreibweise::Ueberstrich ? 2 : 1;  // the digit and U+0305

@@ -46,6 +46,9 @@ public:
     void operator()(std::string_view stueck);
     void Ende();
 
+    // What a form writes for the decimal sign (',' or '.', as checked).
+    static std::string_view Dezimalmarke(TSchreibweise art, char dezimalzeichen);
+
     // What a form writes before and after the period's digits.
     static std::string_view PeriodenAnfang(TSchreibweise art);
     static std::string_view PeriodenSchluss(TSchreibweise art);

@@ -91,6 +91,36 @@ TEST(TSchreibweisenSenke, OneByteAtATimeWritesWhatTheWholeTextWrites)
     }
 }
 
+// The whole text is composed on its own, not through the sink: for every
+// form and sign it is the streamed expansion rewritten by the sink, which
+// the long-division test below checks digit by digit. Denominators with
+// factors 2 and 5, long periods, both signs and the extremes included.
+TEST(InSchreibweise, IsTheStreamedExpansionInEveryForm)
+{
+    const auto gestreamt = [](TBruch b, TSchreibweise art, char zeichen) {
+        std::string text;
+        TSchreibweisenSenke form(art, zeichen, [&](std::string_view stueck) { text += stueck; });
+        SchreibeEntwicklung(b, [&](std::string_view stueck) { form(stueck); }, {}, MaxSchreibweisePeriode);
+        form.Ende();
+        return text;
+    };
+    std::mt19937_64 zufall(32);
+    std::vector<TBruch> brueche = {{0, 1}, {Max, 1}, {Min, 1}, {Min, 3}, {Max, 7}, {-1, 80}, {3, 1250}, {1, 2017}, {-5, 262148}};
+    for (int i = 0; i < 600; ++i) {
+        const auto n = static_cast<std::int64_t>(zufall() % 40000 + 1) << (zufall() % 4) * (zufall() % 2);
+        brueche.push_back({static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (i % 3 == 0 ? -1 : 1), n});
+    }
+    for (const TBruch b : brueche) {
+        for (const TSchreibweise art :
+             {TSchreibweise::P, TSchreibweise::Klammern, TSchreibweise::Ueberstrich, TSchreibweise::LaTeX}) {
+            for (const char zeichen : {',', '.'}) {
+                SCOPED_TRACE(testing::Message() << b.Zaehler << "/" << b.Nenner << " " << static_cast<int>(art) << zeichen);
+                ASSERT_EQ(InSchreibweise(b, art, zeichen), gestreamt(b, art, zeichen));
+            }
+        }
+    }
+}
+
 TEST(AusSchreibweise, ReadsEveryForm)
 {
     struct Fall {
