@@ -140,16 +140,6 @@ std::int64_t Wert(const TZahl& z)
     return static_cast<std::int64_t>(muster);  // two's complement, modular since C++20
 }
 
-std::uint64_t Ggt(std::uint64_t a, std::uint64_t b)
-{
-    while (b != 0) {
-        const std::uint64_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 // betrag/nenner with the given sign as a TBruch, where it fits.
 std::optional<TBruch> Passend(bool negativ, TU128 betrag, std::uint64_t nenner)
 {
@@ -202,7 +192,7 @@ TBruchText LiesBruchText(std::string_view text)
         }
         const std::uint64_t z = checked::magnitude(zaehler);
         const std::uint64_t n = checked::magnitude(nenner);
-        const std::uint64_t teiler = Ggt(n, z);
+        const std::uint64_t teiler = GgtDerBetraege(n, z);
         return {AlsBruch((zaehler < 0) != (nenner < 0), z / teiler, n / teiler), TBruch{zaehler, nenner}};
     }
 
@@ -227,7 +217,7 @@ TBruchText LiesBruchText(std::string_view text)
     const std::int64_t ganz = Wert(erste);
     const bool negativ = ganz < 0 || (ganz == 0 && erste.Minus);
     const TU128 ganzBetrag(checked::magnitude(ganz));
-    const std::uint64_t teiler = Ggt(n, z);
+    const std::uint64_t teiler = GgtDerBetraege(n, z);
     // |g| * n + z stays below 2^127: no wrap in 128 bits.
     return {AlsBruch(negativ, ganzBetrag * TU128(n / teiler) + TU128(z / teiler), n / teiler),
             Passend(negativ, ganzBetrag * TU128(n) + TU128(z), n)};

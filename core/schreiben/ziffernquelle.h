@@ -10,9 +10,11 @@
 #include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
 
-// In WebAssembly a 128-bit product is a library call, a 64-bit division one
-// instruction: there a denominator below 2^32 may be divided in 64 bits
-// instead of by the reciprocal's 128-bit products.
+// In WebAssembly a 128-bit product is a library call of many instructions:
+// there a denominator below 2^32 is divided in 64 bits instead of by the
+// reciprocal's 128-bit products, its quotient estimated with the
+// denominator's reciprocal as a double (a 64-bit division is one
+// instruction, but one of the slowest).
 #if defined(QUOTIVA_INT128) && defined(__wasm__)
 #define QUOTIVA_ZIFFERN_KLEIN 1
 #endif
@@ -39,6 +41,11 @@ public:
     TZiffernQuelle(std::uint64_t rest, std::uint64_t nenner, std::uint64_t basis, bool klein = false)
         : rest_(rest), nenner_(nenner), basis_(basis), klein_(klein)
     {
+#ifdef QUOTIVA_ZIFFERN_KLEIN
+        if (klein_) {
+            kehrwertKlein_ = 1.0 / static_cast<double>(nenner);
+        }
+#endif
 #ifdef QUOTIVA_INT128
         if (!klein_) {
             verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
@@ -74,14 +81,28 @@ public:
 #ifdef QUOTIVA_INT128
     // The next k digits as one number, for potenz = basis^k < 2^64: the
     // quotient of rest * potenz by nenner, below potenz. In the small mode
-    // rest * potenz must stay below 2^64.
+    // potenz is at most 2^32, so rest * potenz stays below 2^64.
     std::uint64_t Block(std::uint64_t potenz)
     {
 #ifdef QUOTIVA_ZIFFERN_KLEIN
         if (klein_) {
+            // The product, its conversion, the reciprocal and their product
+            // are each rounded by at most 2^-53 relatively; with a quotient
+            // below 2^32 the estimate is off by less than one, so its floor is
+            // the quotient or one away from it, which the remainder tells.
             const std::uint64_t produkt = rest_ * potenz;
-            rest_ = produkt % nenner_;
-            return produkt / nenner_;
+            auto q = static_cast<std::uint64_t>(static_cast<double>(produkt) * kehrwertKlein_);
+            auto rest = static_cast<std::int64_t>(produkt - q * nenner_);  // in (-nenner, 2 nenner)
+            const auto nenner = static_cast<std::int64_t>(nenner_);
+            if (rest < 0) {
+                --q;
+                rest += nenner;
+            } else if (rest >= nenner) {
+                ++q;
+                rest -= nenner;
+            }
+            rest_ = static_cast<std::uint64_t>(rest);
+            return q;
         }
 #endif
         const TU128 produkt = static_cast<TU128>(rest_) * potenz;
@@ -111,6 +132,7 @@ private:
     bool klein_;
     unsigned verschiebung_ = 0;
     [[maybe_unused]] std::uint64_t kehrwert_ = 0;  // reciprocal of the shifted nenner; only with 128-bit integers
+    [[maybe_unused]] double kehrwertKlein_ = 0;    // 1 / nenner; only in the small mode
 };
 
 // What every digit writer `TSchreiber` (with its own Schreibe(char*, n)

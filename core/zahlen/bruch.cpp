@@ -1,5 +1,6 @@
 #include "core/zahlen/bruch.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -44,6 +45,27 @@ std::int64_t Ggt(std::int64_t a, std::int64_t b)
     return a < 0 ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(a)) : a;
 }
 
+std::uint64_t GgtDerBetraege(std::uint64_t a, std::uint64_t b)
+{
+    // Stein's algorithm: shifts and subtractions where Euclid divides, and a
+    // division is among the slowest instructions (in WebAssembly still more).
+    // The common factors 2 are set aside; then both stay odd, and the
+    // difference of two odd numbers is even, its factors 2 none of the gcd's.
+    if (a == 0 || b == 0) {
+        return a | b;
+    }
+    const int zweier = std::countr_zero(a | b);
+    a >>= static_cast<unsigned>(std::countr_zero(a));
+    do {
+        b >>= static_cast<unsigned>(std::countr_zero(b));
+        if (a > b) {
+            std::swap(a, b);
+        }
+        b -= a;
+    } while (b != 0);
+    return a << static_cast<unsigned>(zweier);
+}
+
 TBruch BruchGekuerzt(std::int64_t zaehler, std::int64_t nenner)
 {
     if (nenner == 0) {
@@ -51,13 +73,9 @@ TBruch BruchGekuerzt(std::int64_t zaehler, std::int64_t nenner)
     }
     std::uint64_t z = checked::magnitude(zaehler);
     std::uint64_t n = checked::magnitude(nenner);
-    std::uint64_t a = z;
-    std::uint64_t b = n;
-    while (b != 0) {
-        a = std::exchange(b, a % b);
-    }
-    z /= a;
-    n /= a;
+    const std::uint64_t g = GgtDerBetraege(z, n);
+    z /= g;
+    n /= g;
     // Magnitudes up to 2^63 - 1 fit either sign, 2^63 only a negative numerator.
     constexpr std::uint64_t Grenze = std::uint64_t{1} << 63U;
     const bool negativ = (zaehler < 0) != (nenner < 0) && z != 0;
@@ -71,7 +89,7 @@ TBruch Kuerzen(TBruch b)
 {
     // The divisor is taken before the sign is moved, so the value that
     // cannot be negated still fails in the negation below.
-    const std::int64_t g = Ggt(b.Zaehler, b.Nenner);
+    const std::uint64_t g = GgtDerBetraege(checked::magnitude(b.Zaehler), checked::magnitude(b.Nenner));
     if (b.Nenner < 0) {
         b.Nenner = checked::neg(b.Nenner);
         b.Zaehler = checked::neg(b.Zaehler);
@@ -80,7 +98,9 @@ TBruch Kuerzen(TBruch b)
     if (b.Nenner == 0) {
         checked::raiseDivByZero();
     }
-    return TBruch{checked::div(b.Zaehler, g), checked::div(b.Nenner, g)};
+    // g divides the denominator, now 0 < Nenner < 2^63: it fits.
+    const auto teiler = static_cast<std::int64_t>(g);
+    return TBruch{checked::div(b.Zaehler, teiler), checked::div(b.Nenner, teiler)};
 }
 
 TBruch Addiere(TBruch a, TBruch b)

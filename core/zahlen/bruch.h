@@ -26,6 +26,10 @@ std::int64_t RestAnteil(TBruch b);
 // negation wraps, so Ggt(-2^63, 0) is -2^63. EIntOverflow for -2^63 mod -1.
 std::int64_t Ggt(std::int64_t a, std::int64_t b);
 
+// Greatest common divisor of two magnitudes, 0 only for (0, 0); without a
+// division, for the fractions' own reduction.
+std::uint64_t GgtDerBetraege(std::uint64_t a, std::uint64_t b);
+
 // The same value in lowest terms with a positive denominator. EIntOverflow
 // when a denominator of -2^63 would have to be negated, EDivByZero for a
 // zero denominator.

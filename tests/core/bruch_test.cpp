@@ -4,6 +4,8 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
@@ -70,6 +72,30 @@ TEST(Ggt, IsNonNegativeGreatestCommonDivisor)
 TEST(Ggt, MinModMinusOneRaisesOverflow)
 {
     EXPECT_TRUE(Wirft<EIntOverflow>([] { Ggt(Min, -1); }, "Arithmetic overflow"));
+}
+
+// The divisor the reductions use, against Euclid's over the whole unsigned
+// range: zeros, powers of two, 2^63 and 2^64 - 1, and random pairs with
+// common factors of every size.
+TEST(GgtDerBetraege, IsEuclidsWithoutADivision)
+{
+    const std::uint64_t u = ~std::uint64_t{0};
+    const std::uint64_t h = std::uint64_t{1} << 63U;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> paare = {
+        {0, 0}, {0, 7}, {7, 0}, {1, u}, {u, u}, {h, 0}, {h, h}, {h, 6}, {u, h}, {u - 1, h}, {48, 18}, {1024, 4096},
+    };
+    std::mt19937_64 zufall(64);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t gemeinsam = zufall() >> 32U;
+        const std::uint64_t a = zufall() >> (zufall() % 64);
+        const std::uint64_t b = zufall() >> (zufall() % 64);
+        paare.emplace_back(a, b);
+        paare.emplace_back((a >> 33U) * gemeinsam << (zufall() % 8), (b >> 40U) * gemeinsam);
+    }
+    for (const auto& [a, b] : paare) {
+        SCOPED_TRACE(testing::Message() << a << ", " << b);
+        EXPECT_EQ(GgtDerBetraege(a, b), std::gcd(a, b));
+    }
 }
 
 TEST(Kuerzen, GivesLowestTermsWithPositiveDenominator)
