@@ -1,6 +1,7 @@
 #include "core/perioden/ordnung.h"
 
 #include "core/zahlen/montgomery.h"
+#include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
 
 #include <algorithm>
@@ -54,11 +55,20 @@ private:
     std::uint64_t m_;
 };
 
-// The plain form for m < 2^32, where a product of two remainders stays below 2^64.
+// The plain form for m < 2^32, where a product of two remainders stays
+// below 2^64 and its quotient below 2^32: divided without a division.
 class TKlein : public TEinfach {
 public:
-    using TEinfach::TEinfach;
-    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const { return a * b % Modul(); }
+    explicit TKlein(std::uint64_t m) : TEinfach(m), kehrwert_(1.0 / static_cast<double>(m)) {}
+    std::uint64_t Mal(std::uint64_t a, std::uint64_t b) const
+    {
+        std::uint64_t rest = 0;
+        teilen::TeileKlein(a * b, Modul(), kehrwert_, rest);
+        return rest;
+    }
+
+private:
+    double kehrwert_;
 };
 
 // What the factorisation and the order compute with; their moduli are odd.

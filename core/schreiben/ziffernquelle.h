@@ -12,9 +12,7 @@
 
 // In WebAssembly a 128-bit product is a library call of many instructions:
 // there a denominator below 2^32 is divided in 64 bits instead of by the
-// reciprocal's 128-bit products, its quotient estimated with the
-// denominator's reciprocal as a double (a 64-bit division is one
-// instruction, but one of the slowest).
+// reciprocal's 128-bit products (teilen::TeileKlein).
 #if defined(QUOTIVA_INT128) && defined(__wasm__)
 #define QUOTIVA_ZIFFERN_KLEIN 1
 #endif
@@ -86,23 +84,7 @@ public:
     {
 #ifdef QUOTIVA_ZIFFERN_KLEIN
         if (klein_) {
-            // The product, its conversion, the reciprocal and their product
-            // are each rounded by at most 2^-53 relatively; with a quotient
-            // below 2^32 the estimate is off by less than one, so its floor is
-            // the quotient or one away from it, which the remainder tells.
-            const std::uint64_t produkt = rest_ * potenz;
-            auto q = static_cast<std::uint64_t>(static_cast<double>(produkt) * kehrwertKlein_);
-            auto rest = static_cast<std::int64_t>(produkt - q * nenner_);  // in (-nenner, 2 nenner)
-            const auto nenner = static_cast<std::int64_t>(nenner_);
-            if (rest < 0) {
-                --q;
-                rest += nenner;
-            } else if (rest >= nenner) {
-                ++q;
-                rest -= nenner;
-            }
-            rest_ = static_cast<std::uint64_t>(rest);
-            return q;
+            return teilen::TeileKlein(rest_ * potenz, nenner_, kehrwertKlein_, rest_);
         }
 #endif
         const TU128 produkt = static_cast<TU128>(rest_) * potenz;
