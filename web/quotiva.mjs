@@ -24,6 +24,10 @@ class Kern {
         this.u8 = modul.HEAPU8;
         this.u32 = modul.HEAPU32;
         this.ort = modul._qv_ausgabe() >>> 2;
+        // The module's input buffer, asked for again only when a call needs
+        // more room: it never shrinks, and nothing else moves it.
+        this.eingabeZeiger = 0;
+        this.eingabeGroesse = 0;
         this.la = 0;
         this.lb = 0;
         this.lc = 0;
@@ -41,11 +45,17 @@ class Kern {
 
     // Room for texts of `zeichen` UTF-16 units: at most three bytes each.
     puffer(zeichen) {
-        const zeiger = this.modul._qv_eingabe(3 * zeichen);
-        if (zeiger === 0 && zeichen > 0) {
-            throw new Error('Nicht genug Speicher für diese Eingabe');
+        const bytes = 3 * zeichen;
+        if (bytes > this.eingabeGroesse) {
+            const groesse = Math.max(bytes, 4096);
+            const zeiger = this.modul._qv_eingabe(groesse);
+            if (zeiger === 0) {
+                throw new Error('Nicht genug Speicher für diese Eingabe');
+            }
+            this.eingabeZeiger = zeiger;
+            this.eingabeGroesse = groesse;
         }
-        return zeiger;
+        return this.eingabeZeiger;
     }
 
     // The calls, with one to four texts written one after another into the

@@ -1,6 +1,7 @@
 // The web edition's speed and size, in the same headless Chromium as the
 // tests: the core against fraction.js, the first result against a static
-// page, the bytes shipped, and the main thread during a 10^8-digit download.
+// page and against the core's module alone, the bytes shipped, and the main
+// thread during a 10^8-digit download.
 // Needs build/web (scripts/web) and the npm packages (scripts/npm-pakete).
 // Usage: node bench/web/messe.mjs [loads per page, default 15]
 
@@ -28,9 +29,16 @@ await mitBrowser(async (server, browser) => {
     }
 
     // 2. Navigation to the first result shown, caches off, no service
-    //    worker (a fresh context each load), the two pages alternately.
+    //    worker (a fresh context each load), the pages in turn: the
+    //    product, the core's module alone (the floor with WebAssembly) and a
+    //    static page.
     {
-        const zeiten = { quotiva: [], statisch: [] };
+        const ziele = {
+            quotiva: 'index.html#1/7',
+            nurKern: 'bench/nurkern.html',
+            statisch: 'bench/statisch.html',
+        };
+        const zeiten = { quotiva: [], nurKern: [], statisch: [] };
         const lade = async (art) => {
             const kontext = await browser.createBrowserContext();
             const seite = await kontext.newPage();
@@ -48,22 +56,26 @@ await mitBrowser(async (server, browser) => {
                 });
                 beobachter.observe(document, { childList: true, subtree: true, characterData: true });
             });
-            const ziel = art === 'quotiva' ? 'index.html#1/7' : 'bench/statisch.html';
-            await seite.goto(server.adresse + ziel);
+            await seite.goto(server.adresse + ziele[art]);
             await seite.waitForFunction(() => globalThis.gezeigt !== undefined);
             zeiten[art].push(await seite.evaluate(() => globalThis.gezeigt));
             await kontext.close();
         };
-        await lade('quotiva');
-        await lade('statisch');
+        for (const art of Object.keys(ziele)) {
+            await lade(art);  // warm-up, not counted
+            zeiten[art].length = 0;
+        }
         for (let i = 0; i < ladungen; ++i) {
-            await lade('quotiva');
-            await lade('statisch');
+            for (const art of Object.keys(ziele)) {
+                await lade(art);
+            }
         }
         const q = median(zeiten.quotiva);
+        const k = median(zeiten.nurKern);
         const s = median(zeiten.statisch);
         console.log(`Erstes Ergebnis (#1/7), Median aus ${ladungen}: ${q.toFixed(1)} ms gegen ${s.toFixed(1)} ms `
-            + `für eine statische Seite, Faktor ${(q / s).toFixed(2)}`);
+            + `für eine statische Seite, Faktor ${(q / s).toFixed(2)}; nur das Kernmodul ${k.toFixed(1)} ms, `
+            + `Faktor ${(k / s).toFixed(2)}`);
     }
 
     // 3. WebAssembly and JavaScript of the product after gzip.
