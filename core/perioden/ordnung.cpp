@@ -1,5 +1,6 @@
 #include "core/perioden/ordnung.h"
 
+#include "core/zahlen/bruch.h"
 #include "core/zahlen/montgomery.h"
 #include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
@@ -9,7 +10,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <span>
 
 namespace quotiva::ordnung {
@@ -211,14 +211,14 @@ std::uint64_t RhoFaktor(const Rechner& rechner, std::uint64_t n)
                     y = f(y);
                     q = rechner.Mal(q, x > y ? x - y : y - x);
                 }
-                g = std::gcd(q, n);
+                g = GgtDerBetraege(q, n);
             }
         }
         if (g == n) {
             // The batch overshot: retrace it one step at a time.
             do {
                 ys = f(ys);
-                g = std::gcd(x > ys ? x - ys : ys - x, n);
+                g = GgtDerBetraege(x > ys ? x - ys : ys - x, n);
             } while (g == 1);
         }
         if (g != n) {
@@ -353,7 +353,7 @@ std::uint64_t Carmichael(const Faktoren& faktorenVonM)
         for (int i = 1; i < e; ++i) {
             lp *= p;
         }
-        lambda = std::lcm(lambda, lp);
+        lambda = lambda / GgtDerBetraege(lambda, lp) * lp;
     }
     return lambda;
 }
@@ -386,16 +386,26 @@ Faktoren CarmichaelFaktoren(const Faktoren& faktorenVonM)
     return lambda;
 }
 
-// The order of b (in the form of `r`) modulo r.Modul(): it divides lambda,
-// so each prime of lambda is divided out while b to the reduced power stays 1.
+// The order n of b (in the form of `r`) modulo r.Modul(), a divisor of
+// lambda: for each prime power q^e of lambda, y = b^(lambda / q^e) has the
+// order n / gcd(n, lambda / q^e) = q^k, k the exponent of q in n, counted by
+// raising y to q until it is 1. One full power per prime instead of one per
+// exponent. A b that is no unit never reaches 1 and gets lambda, as the
+// loops stop at e.
 template <class Rechner>
 std::uint64_t Ordnung(const Rechner& r, std::uint64_t b, std::uint64_t lambda, const Faktoren& lambdaFaktoren)
 {
     const std::uint64_t eins = r.Hinein(1);
-    std::uint64_t ordnung = lambda;
+    std::uint64_t ordnung = 1;
     for (const auto& [q, e] : lambdaFaktoren) {
-        for (int i = 0; i < e && Potenz(r, b, ordnung / q) == eins; ++i) {
-            ordnung /= q;
+        std::uint64_t qe = 1;
+        for (int i = 0; i < e; ++i) {
+            qe *= q;  // a divisor of lambda: no overflow
+        }
+        std::uint64_t y = Potenz(r, b, lambda / qe);
+        for (int k = 0; k < e && y != eins; ++k) {
+            y = Potenz(r, y, q);
+            ordnung *= q;
         }
     }
     return ordnung;
