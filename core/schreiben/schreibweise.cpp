@@ -9,6 +9,23 @@
 #include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {
+namespace {
+
+// The n digits at `ziffern`, each followed by U+0305, to `ziel`: digit i
+// goes to place 3i. From the last one down, so that `ziel` may be `ziffern`
+// itself: every place written lies at or after its own digit, so no digit
+// not yet moved is overwritten.
+void Ueberstreiche(const char* ziffern, std::size_t n, char* ziel)
+{
+    constexpr std::size_t breite = 1 + UeberstrichZeichen.size();
+    for (std::size_t i = n; i-- > 0;) {
+        const char ziffer = ziffern[i];
+        ziel[i * breite] = ziffer;
+        std::memcpy(ziel + i * breite + 1, UeberstrichZeichen.data(), UeberstrichZeichen.size());
+    }
+}
+
+}  // namespace
 
 TSchreibweisenSenke::TSchreibweisenSenke(TSchreibweise art, char dezimalzeichen, TSenke ziel)
     : art_(art), dezimalzeichen_(dezimalzeichen), ziel_(std::move(ziel))
@@ -24,12 +41,8 @@ void TSchreibweisenSenke::operator()(std::string_view stueck)
                 ziel_(stueck);
                 return;
             }
-            std::string ueberstrichen;
-            ueberstrichen.reserve(stueck.size() * (1 + UeberstrichZeichen.size()));
-            for (const char ziffer : stueck) {
-                ueberstrichen += ziffer;
-                ueberstrichen += UeberstrichZeichen;
-            }
+            std::string ueberstrichen(stueck.size() * (1 + UeberstrichZeichen.size()), '\0');
+            Ueberstreiche(stueck.data(), stueck.size(), ueberstrichen.data());
             ziel_(ueberstrichen);
             return;
         }
@@ -121,17 +134,10 @@ std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char de
     const std::size_t anfang = text.size();
     folge.Anhaengen(text, a.Periode);
     if (art == TSchreibweise::Ueberstrich) {
-        // Each digit moves from i to 3i with its overline behind it, from
-        // the last one down: every place written lies at or after its own
-        // digit, so no digit not yet moved is overwritten.
+        // The period's digits spread in place.
         const auto n = static_cast<std::size_t>(a.Periode);
         text.resize(anfang + n * (1 + UeberstrichZeichen.size()));
-        char* ziffern = text.data() + anfang;
-        for (std::size_t i = n; i-- > 0;) {
-            char* ziel = ziffern + i * (1 + UeberstrichZeichen.size());
-            *ziel = ziffern[i];
-            std::memcpy(ziel + 1, UeberstrichZeichen.data(), UeberstrichZeichen.size());
-        }
+        Ueberstreiche(text.data() + anfang, n, text.data() + anfang);
     }
     text += TSchreibweisenSenke::PeriodenSchluss(art);
     return text;
