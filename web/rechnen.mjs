@@ -102,7 +102,13 @@ const AUFTRAEGE = {
             return true;
         });
         teile.push('\n');
-        return new Blob(teile, { type: 'text/plain;charset=utf-8' });
+        const datei = new Blob(teile, { type: 'text/plain;charset=utf-8' });
+        // The browser stores a blob's parts after the constructor returns;
+        // the page's URL.createObjectURL would wait for that on the main
+        // thread, 70 ms and more for 10^8 digits. Reading the last byte
+        // waits for it here, in the worker.
+        await datei.slice(datei.size - 1).arrayBuffer();
+        return datei;
     },
 };
 
