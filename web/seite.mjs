@@ -88,12 +88,31 @@ function loescheFehler() {
     $('eingabe').removeAttribute('aria-invalid');
 }
 
-function ergebnisTeile(sichtbar) {
-    for (const id of ['ergebnis', 'erklaerung-teil', 'rechenweg-teil', 'kopieren-teil', 'ziffer-teil', 'laden-teil']) {
-        zeige($(id), sichtbar);
-    }
-    if (!sichtbar) {
+const WERKZEUGE = ['erklaerung-teil', 'rechenweg-teil', 'kopieren-teil', 'ziffer-teil', 'laden-teil'];
+// Counts the changes of what the result parts show: a deferred showing
+// that an error or a newer result has overtaken does nothing.
+let teileStand = 0;
+
+// The result card at once. The tool cards, closed <details> whose first
+// layout as the page completes costs more than the result itself (about
+// 30 ms here), follow once the result is painted, and `danach` with them.
+function ergebnisTeile(sichtbar, danach = () => {}) {
+    const stand = ++teileStand;
+    zeige($('ergebnis'), sichtbar);
+    const werkzeuge = () => {
+        if (stand !== teileStand) {
+            return;
+        }
+        for (const id of WERKZEUGE) {
+            zeige($(id), sichtbar);
+        }
+        danach();
+    };
+    if (sichtbar) {
+        nachDemBild(werkzeuge);
+    } else {
         zeige($('suche'), false);
+        werkzeuge();
     }
 }
 
@@ -220,13 +239,13 @@ function zeigeErgebnis(antwort) {
     $('basis-info').textContent = '';
     $('ziffer').textContent = '';
     $('laden-status').textContent = '';
-    ergebnisTeile(true);
 
+    // Announced once the whole result, tools included, is there.
     const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
     const bruch = `${antwort.zaehler}/${antwort.nenner}`;
-    ansagen(antwort.eingabe.art === 'bruch'
+    ergebnisTeile(true, () => ansagen(antwort.eingabe.art === 'bruch'
         ? `Ergebnis: ${worte}.`
-        : `Ergebnis: der Bruch ${bruch}, ${worte}.`);
+        : `Ergebnis: der Bruch ${bruch}, ${worte}.`));
 }
 
 // A short result is computed here at once; a long one in the worker.
