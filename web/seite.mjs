@@ -94,8 +94,9 @@ const WERKZEUGE = ['erklaerung-teil', 'rechenweg-teil', 'kopieren-teil', 'ziffer
 let teileStand = 0;
 
 // The result card at once. The tool cards, closed <details> whose first
-// layout as the page completes costs more than the result itself (about
-// 30 ms here), follow once the result is painted, and `danach` with them.
+// layout as the page completes costs more than the result itself (the
+// first result came some 45 ms later with them), follow once the result is
+// painted, and `danach` with them.
 function ergebnisTeile(sichtbar, danach = () => {}) {
     const stand = ++teileStand;
     zeige($('ergebnis'), sichtbar);
