@@ -276,3 +276,34 @@ BENCHMARK(BM_Basis2Zifferweise)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// The web edition's comparison corpus, natively: numerators up to 2^62 of
+// either sign, denominators up to 2^40, kept where the whole notation has at
+// most 2000 characters; most periods are short, so the analysis weighs as
+// much as the digits.
+void BM_InSchreibweiseKorpus(benchmark::State& state)
+{
+    static const std::vector<TBruch> brueche = [] {
+        std::vector<TBruch> k;
+        std::mt19937_64 zufall(2026);
+        while (k.size() < 3000) {
+            auto z = static_cast<std::int64_t>(zufall() >> (2 + zufall() % 62));
+            if (zufall() % 10 < 3) {
+                z = -z;
+            }
+            const auto n = static_cast<std::int64_t>((zufall() >> (24 + zufall() % 40)) + 1);
+            const TPeriodenAnalyse a = AnalysiereBruch(TBruch{z, n});
+            if (NotationsLaenge(a, TSchreibweise::Klammern) <= 2000) {
+                k.push_back(TBruch{z, n});
+            }
+        }
+        return k;
+    }();
+    for (auto _ : state) {
+        for (const TBruch& b : brueche) {
+            benchmark::DoNotOptimize(InSchreibweise(b, TSchreibweise::Klammern, '.'));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(brueche.size()));
+}
+BENCHMARK(BM_InSchreibweiseKorpus);

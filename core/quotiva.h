@@ -20,6 +20,8 @@
 //   program-wide value, every failure raised (fehlerfaelle)
 //     AnalysiereBruch    pre-period and period lengths, by factorising
 //                        (TPeriodenAnalyse; hand it on rather than analyse again)
+//     PeriodenLaengen    the lengths alone, for writing: a short period
+//                        without factorising (TPeriodenLaengen)
 //     BruchZuDeziErgebnis  the window's notation without its side effects
 //     SchreibeEntwicklung, InSchreibweise, NotationsLaenge
 //                        the whole expansion, streamed or in one of four forms
@@ -53,6 +55,7 @@
 // Pre-period and period
 #include "core/perioden/periode.h"
 #include "core/perioden/periodenanalyse.h"
+#include "core/perioden/periodenlaengen.h"
 
 // Writing
 #include "core/schreiben/bruchzudezi.h"

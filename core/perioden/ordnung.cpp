@@ -430,4 +430,21 @@ std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m)
     return OrdnungVon(basis, m, Faktorisiere(m));
 }
 
+std::uint64_t KurzeOrdnung(std::uint64_t basis, std::uint64_t m, std::uint64_t hoechstens)
+{
+    if (m > UINT32_MAX) {
+        return 0;
+    }
+    // x * basis < 2^38 with a quotient below the basis: TeileKlein's range.
+    const double kehrwert = 1.0 / static_cast<double>(m);
+    std::uint64_t x = basis % m;
+    for (std::uint64_t k = 1; k <= hoechstens; ++k) {
+        if (x == 1) {
+            return k;
+        }
+        teilen::TeileKlein(x * basis, m, kehrwert, x);
+    }
+    return 0;
+}
+
 }  // namespace quotiva::ordnung

@@ -60,4 +60,10 @@ std::uint64_t Carmichael(const Faktoren& faktorenVonM);
 std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m, const Faktoren& faktorenVonM);
 std::uint64_t OrdnungVon(std::uint64_t basis, std::uint64_t m);
 
+// The order of `basis` (2 to 36) modulo m when it is at most `hoechstens`,
+// by stepping through the powers; 0 when it is longer, and for m >= 2^32,
+// where no steps are taken. For 1 < m coprime to the basis. A short order is
+// found this way in fewer operations than factorising m takes.
+std::uint64_t KurzeOrdnung(std::uint64_t basis, std::uint64_t m, std::uint64_t hoechstens);
+
 }  // namespace quotiva::ordnung

@@ -104,10 +104,15 @@ std::string_view TSchreibweisenSenke::PeriodenSchluss(TSchreibweise art)
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
 {
     PruefeDezimalzeichen(dezimalzeichen);  // before the fraction's own failures, as the sink would
-    return InSchreibweise(AnalysiereBruch(b), art, dezimalzeichen);
+    return InSchreibweise(PeriodenLaengen(b), art, dezimalzeichen);
 }
 
 std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
+{
+    return InSchreibweise(PeriodenLaengen(a), art, dezimalzeichen);
+}
+
+std::string InSchreibweise(const TPeriodenLaengen& a, TSchreibweise art, char dezimalzeichen)
 {
     // Composed directly from the digit source rather than through the
     // sink: the marks stand where the sink puts them, so the whole text is

@@ -7,6 +7,7 @@
 #include "core/zahlen/bruch.h"
 #include "core/schreiben/entwicklung.h"
 #include "core/perioden/periodenanalyse.h"
+#include "core/perioden/periodenlaengen.h"
 
 namespace quotiva {
 
@@ -32,8 +33,9 @@ enum class TSchreibweise { P, Klammern, Ueberstrich, LaTeX };
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen = ',');
 
 // The same for the fraction `a` analyses, for callers that hold its
-// analysis already: the denominator is not factorised again.
+// analysis or lengths already: the period is not sought again.
 std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
+std::string InSchreibweise(const TPeriodenLaengen& l, TSchreibweise art, char dezimalzeichen = ',');
 
 // The same rewriting for a text that arrives in pieces: takes the program's
 // own notation as SchreibeEntwicklung writes it and hands `ziel` the form

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
 #include <variant>
@@ -176,6 +177,41 @@ TEST(Ordnung, FactorisationMultipliesBackFromPrimes)
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].first, 3037000453ULL);
     EXPECT_EQ(f[1].first, 3037000493ULL);
+}
+
+// The stepping search gives the order exactly when it is within the bound
+// and 0 otherwise: against powers counted one at a time, in three bases,
+// for every modulus up to 3000 and bounds on both sides of each order.
+TEST(Ordnung, ShortOrdersAreFoundByStepping)
+{
+    for (const std::uint64_t basis : {2U, 10U, 36U}) {
+        for (std::uint64_t m = 2; m <= 3000; ++m) {
+            if (std::gcd(basis, m) != 1) {
+                continue;
+            }
+            std::uint64_t ordnung = 1;
+            for (std::uint64_t x = basis % m; x != 1; x = x * basis % m) {
+                ++ordnung;
+            }
+            for (const std::uint64_t grenze : {ordnung - 1, ordnung, ordnung + 1, std::uint64_t{32}}) {
+                ASSERT_EQ(ordnung::KurzeOrdnung(basis, m, grenze), ordnung <= grenze ? ordnung : 0)
+                    << basis << " mod " << m << ", at most " << grenze;
+            }
+        }
+    }
+}
+
+TEST(Ordnung, ShortOrdersAtTheTopOfTheSteppingRange)
+{
+    // 2^32 - 1: the largest modulus stepped, where x * basis is largest.
+    EXPECT_EQ(ordnung::KurzeOrdnung(2, 4294967295ULL, 32), 32u);
+    EXPECT_EQ(ordnung::KurzeOrdnung(2, 4294967295ULL, 31), 0u);
+    EXPECT_EQ(ordnung::KurzeOrdnung(10, 999999999, 9), 9u);
+    EXPECT_EQ(ordnung::KurzeOrdnung(10, 999999999, 8), 0u);
+    EXPECT_EQ(ordnung::KurzeOrdnung(10, 4294967291ULL, 1000), 0u);  // prime, order in the billions
+    // Above 2^32 no steps are taken, however short the order.
+    EXPECT_EQ(ordnung::KurzeOrdnung(2, 4294967297ULL, 100), 0u);  // 2^32 + 1: order 64
+    EXPECT_EQ(ordnung::OrdnungVon(2, 4294967297ULL), 64u);
 }
 
 TEST(Ordnung, ModularProductsAreExact)

@@ -143,6 +143,37 @@ TEST(AnalysiereBruch, RaisesWhatReductionRaises)
     EXPECT_TRUE(Wirft<EIntOverflow>([] { AnalysiereBruch(TBruch{Min, -1}); }, "Arithmetic overflow"));
 }
 
+// The lengths without the analysis are the analysis's lengths: every
+// denominator up to 3000 (orders on both sides of the stepping bound), and
+// random fractions of every size, where the long periods go the other way.
+TEST(PeriodenLaengen, AreTheAnalysisLengths)
+{
+    const auto pruefe = [](TBruch b) {
+        const TPeriodenAnalyse a = AnalysiereBruch(b);
+        const TPeriodenLaengen l = PeriodenLaengen(b);
+        ASSERT_EQ(l.Gekuerzt, a.Gekuerzt) << b.Zaehler << "/" << b.Nenner;
+        ASSERT_EQ(l.Vorperiode, a.Vorperiode) << b.Zaehler << "/" << b.Nenner;
+        ASSERT_EQ(l.Periode, a.Periode) << b.Zaehler << "/" << b.Nenner;
+    };
+    for (std::int64_t n = 1; n <= 3000; ++n) {
+        pruefe(TBruch{n - 1500, n});
+        pruefe(TBruch{1, -n});
+    }
+    std::mt19937_64 zufall(33);
+    for (int i = 0; i < 3000; ++i) {
+        const auto z = static_cast<std::int64_t>(zufall());
+        const auto n = static_cast<std::int64_t>(zufall() >> (1 + zufall() % 63));
+        if (n != 0) {
+            pruefe(TBruch{z, n});
+        }
+    }
+    pruefe(TBruch{Max, 23});
+    pruefe(TBruch{Min, 1});
+    pruefe(TBruch{1, 4294967291});  // the largest prime stepped, and not found by stepping
+    EXPECT_TRUE(Wirft<EDivByZero>([] { PeriodenLaengen(TBruch{1, 0}); }, "Division by zero"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { PeriodenLaengen(TBruch{1, Min}); }, "Arithmetic overflow"));
+}
+
 TEST(AnalysiereBruch, MatchesTheRemaindersOfLongDivision)
 {
     std::mt19937_64 zufall(10);
