@@ -273,10 +273,6 @@ void BM_Basis2Zifferweise(benchmark::State& state)
 }
 BENCHMARK(BM_Basis2Zifferweise)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-BENCHMARK_MAIN();
-
 // The web edition's comparison corpus, natively: numerators up to 2^62 of
 // either sign, denominators up to 2^40, kept where the whole notation has at
 // most 2000 characters; most periods are short, so the analysis weighs as
@@ -307,3 +303,7 @@ void BM_InSchreibweiseKorpus(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(brueche.size()));
 }
 BENCHMARK(BM_InSchreibweiseKorpus);
+
+}  // namespace
+
+BENCHMARK_MAIN();
