@@ -84,7 +84,7 @@ test('opened with #1/7 it shows the result, asks only for its own files and logs
     assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 0,p142857');
     assert.equal(await text('periode'), '6 Ziffern');
     assert.equal(await text('naeherung'), '0,14285714285714285714285714285714285714285714285714');
-    assert.deepEqual(umgebung.server.anfragen.filter((a) => a.status !== 200), []);
+    assert.deepEqual((await umgebung.server.beantwortet()).filter((a) => a.status !== 200), []);
     assert.deepEqual(fremde, []);
     assert.deepEqual(konsole, []);
 });

@@ -24,7 +24,8 @@ const ARTEN = {
 };
 
 // Serves `ordner` (and the extra folders under their prefixes) on
-// 127.0.0.1 at a free port. Every request is counted in `anfragen`.
+// 127.0.0.1 at a free port. Every request is counted in `anfragen`, with
+// status 0 while it is being answered.
 export async function starteServer(ordner = SEITE, weitere = {}) {
     const anfragen = [];
     const server = createServer(async (req, res) => {
@@ -66,6 +67,14 @@ export async function starteServer(ordner = SEITE, weitere = {}) {
     return {
         adresse,
         anfragen,
+        // The requests once every one has its answer: the browser asks for
+        // an icon on its own, possibly after the page is complete.
+        beantwortet: async () => {
+            for (let i = 0; i < 500 && anfragen.some((a) => a.status === 0); ++i) {
+                await new Promise((weiter) => setTimeout(weiter, 10));
+            }
+            return anfragen;
+        },
         beende: () => new Promise((fertig) => {
             server.closeAllConnections();
             server.close(fertig);
