@@ -35,7 +35,7 @@ std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen = ',
 // The same for the fraction `a` analyses, for callers that hold its
 // analysis or lengths already: the period is not sought again.
 std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
-std::string InSchreibweise(const TPeriodenLaengen& l, TSchreibweise art, char dezimalzeichen = ',');
+std::string InSchreibweise(const TPeriodenLaengen& a, TSchreibweise art, char dezimalzeichen = ',');
 
 // The same rewriting for a text that arrives in pieces: takes the program's
 // own notation as SchreibeEntwicklung writes it and hands `ziel` the form
