@@ -435,14 +435,14 @@ std::uint64_t KurzeOrdnung(std::uint64_t basis, std::uint64_t m, std::uint64_t h
     if (m > UINT32_MAX) {
         return 0;
     }
-    // x * basis < 2^38 with a quotient below the basis: TeileKlein's range.
-    const double kehrwert = 1.0 / static_cast<double>(m);
-    std::uint64_t x = basis % m;
+    const TKlein rechner(m);
+    const std::uint64_t b = basis % m;
+    std::uint64_t x = b;
     for (std::uint64_t k = 1; k <= hoechstens; ++k) {
         if (x == 1) {
             return k;
         }
-        teilen::TeileKlein(x * basis, m, kehrwert, x);
+        x = rechner.Mal(x, b);
     }
     return 0;
 }
