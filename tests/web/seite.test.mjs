@@ -189,7 +189,7 @@ test('by keyboard alone: every control reached with a visible focus, copies made
     assert.deepEqual(konsole, []);
 });
 
-test('the Rechenweg, any digit and a million-digit period on a phone: no sideways scrolling, axe finds nothing', async () => {
+test('the Rechenweg, any digit and periods of every length on a phone: no sideways scrolling, axe finds nothing', async () => {
     await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await oeffne('#1/1240082341');
     await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/1240082341');
@@ -203,9 +203,12 @@ test('the Rechenweg, any digit and a million-digit period on a phone: no sideway
     await seite.waitForFunction(() => document.getElementById('ziffer').textContent !== '');
     assert.equal(await text('ziffer'), 'Die Ziffer an Stelle 999.999 nach dem Komma (Basis 10) ist 3.');
 
-    await oeffne('#1234/7');
-    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1234/7');
-    await alleTeileOffenPruefen();
+    // Whole periods of every length that is still shown whole.
+    for (const [eingabe, bruch] of [['#1234/7', '1234/7'], ['#1/97', '1/97'], ['#1/12767', '1/12767']]) {
+        await oeffne(eingabe);
+        await seite.waitForFunction((b) => document.getElementById('bruch').textContent === b, {}, bruch);
+        await alleTeileOffenPruefen();
+    }
     assert.deepEqual(konsole, []);
 });
 
