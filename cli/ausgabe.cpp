@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/jsonzeile.h"
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/quotiva.h"
 #include "core/zahlen/checked.h"
 

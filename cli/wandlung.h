@@ -6,7 +6,7 @@
 
 #include "cli/optionen.h"
 #include "core/zahlen/bruch.h"
-#include "core/basen/basis.h"
+#include "core/perioden/laengeninbasis.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/perioden/periodenanalyse.h"
 

@@ -36,11 +36,12 @@
 //   References, one step at a time, that the tests hold the fast paths to
 //     PeriodeSchrittweise, DeziZiffernSchrittweise, DeziApproxSchrittweise
 //
-// The folders: zahlen/ (checked arithmetic, fractions, integer texts, 128- and
-// 256-bit words, the typed failures), perioden/ (pre-period, period, the
-// order of a base), schreiben/ (everything written: notations, digits, other
-// bases), lesen/ (everything read: notations, fractions, other bases, the
-// simplest fraction), basen/ (a base's lengths and single digits),
+// The folders, each using only those before it: zahlen/ (checked arithmetic,
+// fractions, integer texts, 128- and 256-bit words, the bases' limits, the
+// typed failures), perioden/ (pre-period, period, the order of a base, the
+// lengths in any base), schreiben/ (everything written: notations, digits,
+// other bases), lesen/ (everything read: notations, fractions, other bases, the
+// simplest fraction), basen/ (a base's single digits),
 // erklaerungen/ (the explanation, the written division, the equation method).
 
 // Numbers and fractions
@@ -49,10 +50,12 @@
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/intzutext.h"
 #include "core/zahlen/meldungsanzeige.h"
+#include "core/zahlen/pruefebasis.h"
 #include "core/zahlen/systemfehler.h"
 #include "core/zahlen/textzuint64.h"
 
 // Pre-period and period
+#include "core/perioden/laengeninbasis.h"
 #include "core/perioden/periode.h"
 #include "core/perioden/periodenanalyse.h"
 #include "core/perioden/periodenlaengen.h"

@@ -17,6 +17,9 @@
 #include <string_view>
 
 #include "core/basen/basis.h"
+#include "core/lesen/ausbasis.h"
+#include "core/perioden/laengeninbasis.h"
+#include "core/schreiben/inbasis.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/lesen/ausschreibweise.h"
 #include "core/schreiben/entwicklung.h"

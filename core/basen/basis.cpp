@@ -3,47 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/perioden/ordnung.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/pruefebasis.h"
 #include "core/zahlen/u128.h"
 
 namespace quotiva {
-
-void PruefeBasis(int basis)
-{
-    if (basis < 2 || basis > 36) {
-        Aufruffehler(TAufruffehler::BasisUngueltig);
-    }
-}
-
-TBasisLaengen LaengenInBasis(TBruch b, int basis)
-{
-    PruefeBasis(basis);
-    const auto nenner = static_cast<std::uint64_t>(Kuerzen(b).Nenner);
-    const auto basisU = static_cast<std::uint64_t>(basis);
-    const ordnung::Faktoren basisFaktoren = ordnung::Faktorisiere(basisU);
-    TBasisLaengen l;
-    std::uint64_t rest = nenner;
-    ordnung::Faktoren restFaktoren;
-    for (const auto& [p, e] : ordnung::Faktorisiere(nenner)) {
-        const auto inBasis = std::find_if(basisFaktoren.begin(), basisFaktoren.end(),
-                                          [p = p](const auto& f) { return f.first == p; });
-        if (inBasis == basisFaktoren.end()) {
-            restFaktoren.emplace_back(p, e);
-            continue;
-        }
-        // p^e divides basis^k from k = ceil(e / f) on, f the exponent of p in the basis.
-        const auto f = static_cast<std::uint64_t>(inBasis->second);
-        l.Vorperiode = std::max(l.Vorperiode, (static_cast<std::uint64_t>(e) + f - 1) / f);
-        for (int i = 0; i < e; ++i) {
-            rest /= p;
-        }
-    }
-    l.Periode = rest == 1 ? 0 : ordnung::OrdnungVon(basisU, rest, restFaktoren);
-    return l;
-}
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/basen/basis.h"
+#include "core/perioden/laengeninbasis.h"
+#include "core/schreiben/inbasis.h"
+#include "core/zahlen/pruefebasis.h"
 #include "core/schreiben/bruchzudezi.h"
 #include "core/lesen/einfachsterbruch.h"
 #include "core/zahlen/exception.h"

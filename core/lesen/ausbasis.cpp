@@ -1,6 +1,6 @@
 #include "core/lesen/ausbasis.h"
 
-#include "core/basen/basis.h"
+#include "core/zahlen/pruefebasis.h"
 #include "core/lesen/liesgenau.h"
 #include "core/lesen/notation.h"
 #include "core/zahlen/fehlerfaelle.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/lesen/kandidat.h"
 #include "core/schreiben/ziffernfolge.h"
 #include "core/zahlen/checked.h"

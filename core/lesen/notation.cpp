@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/basen/basis.h"
-#include "core/basen/basisziffern.h"
+#include "core/perioden/laengeninbasis.h"
+#include "core/zahlen/pruefebasis.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/schreiben/schreibweise.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"

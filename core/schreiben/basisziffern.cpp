@@ -1,4 +1,4 @@
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 
 #include <array>
 #include <bit>

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/basen/basisziffern.h"
+#include "core/schreiben/basisziffern.h"
 #include "core/quotiva.h"
 #include "faelle/faelle.h"
 #include "fehlererwartung.h"
