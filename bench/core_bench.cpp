@@ -254,6 +254,35 @@ void BM_InBasis2(benchmark::State& state)
 }
 BENCHMARK(BM_InBasis2)->Unit(benchmark::kMicrosecond);
 
+// The same period in base 16 (blocks of 15 digits read from the bits), cut
+// after 60 digits in base 3 as an explanation quotes it, and streamed in
+// base 2 as the command line prints it.
+void BM_InBasis16(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InBasis(TBruch{1, 999983}, 16));
+    }
+}
+BENCHMARK(BM_InBasis16)->Unit(benchmark::kMicrosecond);
+
+void BM_InBasisBis60(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InBasisBis(TBruch{-22, 999983}, 3, 60));
+    }
+}
+BENCHMARK(BM_InBasisBis60);
+
+void BM_SchreibeInBasis2(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        SchreibeInBasis(TBruch{1, 999983}, 2, [&](std::string_view stueck) { laenge += stueck.size(); }, 1000000);
+        benchmark::DoNotOptimize(laenge);
+    }
+}
+BENCHMARK(BM_SchreibeInBasis2)->Unit(benchmark::kMicrosecond);
+
 void BM_Basis2Zifferweise(benchmark::State& state)
 {
     std::uint64_t nenner = 999983;
@@ -303,6 +332,15 @@ void BM_InSchreibweiseKorpus(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(brueche.size()));
 }
 BENCHMARK(BM_InSchreibweiseKorpus);
+
+// A period of 12766 digits overlined: each digit followed by U+0305.
+void BM_InSchreibweiseUeberstrich(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InSchreibweise(TBruch{1, 12767}, TSchreibweise::Ueberstrich));
+    }
+}
+BENCHMARK(BM_InSchreibweiseUeberstrich);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 //     BruchZuDeziErgebnis  the window's notation without its side effects
 //     SchreibeEntwicklung, InSchreibweise, NotationsLaenge
 //                        the whole expansion, streamed or in one of four forms
+//     SchreibeNotation   the one writer under all of them, in any base
 //     Naeherung          the first n digits, cut
 //     DeziZuBruchGenau, AusSchreibweise, BruchAusText   reading notations and fractions
 //     EinfachsterBruch   the simplest fraction behind rounded or cut digits
@@ -66,6 +67,7 @@
 #include "core/schreiben/entwicklung.h"
 #include "core/schreiben/inbasis.h"
 #include "core/schreiben/naeherung.h"
+#include "core/schreiben/schreibenotation.h"
 #include "core/schreiben/schreibweise.h"
 #include "core/schreiben/ziffernfolge.h"
 

@@ -14,7 +14,7 @@
 #include "core/zahlen/intzutext.h"
 #include "core/perioden/periode.h"
 #include "core/perioden/periodenanalyse.h"
-#include "core/schreiben/ziffernfolge.h"
+#include "core/schreiben/schreibenotation.h"
 
 namespace quotiva {
 namespace {
@@ -109,20 +109,13 @@ std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
 // the period marked by "p", as the window writes them.
 std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze, char dezimalzeichen)
 {
-    std::string text = TZiffernfolge::Anfang(a.Gekuerzt);
-    const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
-    const std::uint64_t anzahl = std::min<std::uint64_t>(vp + a.Periode, grenze);
-    if (anzahl == 0) {
-        return text;
-    }
-    TZiffernfolge folge = TZiffernfolge::Von(a.Gekuerzt);
-    text += dezimalzeichen;
-    folge.Anhaengen(text, std::min(vp, anzahl));
-    if (a.Periode > 0) {
-        text += 'p';
-        folge.Anhaengen(text, anzahl - vp);
-    }
-    return text;
+    TNotationsAngaben n;
+    n.Gekuerzt = a.Gekuerzt;
+    n.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
+    n.Periode = a.Periode;
+    n.MaxZiffern = grenze;
+    n.Dezimalzeichen = dezimalzeichen;
+    return SchreibeNotation(n);
 }
 
 }  // namespace
@@ -185,7 +178,7 @@ TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen)
     const TBasisLaengen l = LaengenInBasis(b, basis);
     return {"Basis " + std::to_string(basis),
             "Vorperiode " + Stellen(l.Vorperiode) + ", Periode " + Stellen(l.Periode) + ": " +
-                MitDezimalzeichen(InBasisBis(b, basis, ZitierteZiffern), dezimalzeichen)};
+                InBasisBis(b, basis, ZitierteZiffern, dezimalzeichen)};
 }
 
 namespace {

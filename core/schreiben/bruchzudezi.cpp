@@ -5,10 +5,10 @@
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
-#include "core/zahlen/intzutext.h"
 #include "core/zahlen/meldungsanzeige.h"
 #include "core/perioden/periode.h"
-#include "core/schreiben/ziffernfolge.h"
+#include "core/schreiben/schreibenotation.h"
+#include "core/schreiben/schrittziffern.h"
 
 namespace quotiva {
 
@@ -16,51 +16,35 @@ std::string DeziZiffernSchrittweise(TBruch b, std::int64_t vp, std::int64_t p)
 {
     const std::int64_t anzahl = std::min(checked::add(vp, p), MaxZiffern);
     std::string text;
-    // Long division: before each step |r| < Nenner and r / Nenner is what the
-    // digits so far have not yet written, shifted past them; so r * 10 div
-    // Nenner is the next digit (-9 to 9, with the numerator's sign), and the
-    // remainder carries on. Only r * 10 can leave 64 bits.
-    std::int64_t r = RestAnteil(b);
+    TSchrittZiffern ziffern(RestAnteil(b), b.Nenner);
     for (std::int64_t i = 1; i <= anzahl; ++i) {
-        r = checked::mul(r, 10);
-        const std::int64_t ziffer = checked::div(r, b.Nenner);
-        r = checked::mod(r, b.Nenner);
         if (p > 0 && i == vp + 1) {
             text += 'p';
         }
-        text += static_cast<char>('0' + (ziffer < 0 ? -ziffer : ziffer));
+        char ziffer = 0;
+        ziffern.Schreibe(&ziffer, 1);
+        text += ziffer;
     }
     return text;
 }
 
-namespace {
-
-constexpr std::int64_t WenigeZiffern = 32;
-
-}  // namespace
-
 std::string DeziZiffern(TBruch b, std::int64_t vp, std::int64_t p)
 {
-    // Up to this denominator every remainder is at most RestGrenze, so no
-    // step of the long division can overflow and the digits may come in
-    // blocks; above it, step by step, so that an overflow is raised exactly
-    // where it happens.
-    // A few digits are quicker one by one than the block's set-up.
     const std::int64_t anzahl = std::min(checked::add(vp, p), MaxZiffern);
-    if (b.Nenner <= 0 || b.Nenner > RestGrenze + 1 || anzahl < WenigeZiffern) {
+    if (b.Nenner <= 0 || vp < 0 || p < 0) {
         return DeziZiffernSchrittweise(b, vp, p);
     }
-    std::string text;
-    TZiffernfolge folge(checked::magnitude(RestAnteil(b)), static_cast<std::uint64_t>(b.Nenner));
-    // The mark stands before digit vp + 1, where there is one.
-    const bool mitMarke = p > 0 && vp >= 0 && anzahl > vp;
-    const std::int64_t vorMarke = mitMarke ? vp : anzahl;
-    text.reserve(static_cast<std::size_t>(anzahl) + 1);
-    folge.Anhaengen(text, static_cast<std::uint64_t>(vorMarke));
-    if (mitMarke) {
-        text += 'p';
-        folge.Anhaengen(text, static_cast<std::uint64_t>(anzahl - vorMarke));
-    }
+    // The notation of the fractional part's magnitude, "0," and the digits
+    // as the window writes them; the digits' signs would be the numerator's,
+    // their magnitudes are the same.
+    TNotationsAngaben n;
+    n.Gekuerzt = TBruch{static_cast<std::int64_t>(checked::magnitude(RestAnteil(b))), b.Nenner};
+    n.Vorperiode = static_cast<std::uint64_t>(vp);
+    n.Periode = static_cast<std::uint64_t>(p);
+    n.MaxZiffern = static_cast<std::uint64_t>(anzahl);
+    n.WieDasFenster = true;
+    std::string text = SchreibeNotation(n);
+    text.erase(0, std::min<std::size_t>(text.size(), 2));
     return text;
 }
 
@@ -106,17 +90,14 @@ TLaengen BestimmeLaengen(TBruch b)
 
 std::string Schreibe(const TLaengen& l)
 {
-    const TBruch& b = l.ergebnis.Gekuerzt;
-    std::string text = b.Zaehler < 0 ? "-" : "";
-    text += BetragZuText(GanzzahlAnteil(b));
-    const std::int64_t vp = l.ergebnis.Vorperiode;
-    if (vp > 0 || l.ziffernPeriode > 0 || l.periodeOffen) {
-        text += ',' + DeziZiffern(b, vp, l.ziffernPeriode);
-        if (l.periodeOffen) {
-            text += 'p';
-        }
-    }
-    return text;
+    TNotationsAngaben n;
+    n.Gekuerzt = l.ergebnis.Gekuerzt;
+    n.Vorperiode = static_cast<std::uint64_t>(l.ergebnis.Vorperiode);
+    n.Periode = static_cast<std::uint64_t>(l.ziffernPeriode);
+    n.MaxZiffern = MaxZiffern;
+    n.PeriodeOffen = l.periodeOffen;
+    n.WieDasFenster = true;
+    return SchreibeNotation(n);
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "core/perioden/periodenanalyse.h"
+#include "core/schreiben/schreibenotation.h"
 #include "core/zahlen/bruch.h"
 
 namespace quotiva {
 
 // The longest period SchreibeEntwicklung writes.
 inline constexpr std::uint64_t MaxGanzePeriode = 100000000;
-
-// Receives the text in pieces, in order.
-using TSenke = std::function<void(std::string_view stueck)>;
-
-// Told how many of all fractional digits are written; returning false
-// cancels the writing.
-using TFortschritt = std::function<bool(std::uint64_t geschrieben, std::uint64_t gesamt)>;
 
 // Writes the whole expansion of b in the program's notation ("-", integer
 // part, and unless it ends there "," pre-period, "p" and the whole period

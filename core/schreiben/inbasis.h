@@ -31,7 +31,7 @@ void SchreibeInBasis(TBruch b, int basis, const std::function<void(std::string_v
 std::string GanzteilInBasis(TBruch b, int basis);
 
 // The same text cut after at most `maxZiffern` fractional digits, with "…"
-// where it is cut, for any period length.
-std::string InBasisBis(TBruch b, int basis, std::uint64_t maxZiffern);
+// where it is cut, for any period length, with the decimal sign ',' or '.'.
+std::string InBasisBis(TBruch b, int basis, std::uint64_t maxZiffern, char dezimalzeichen = ',');
 
 }  // namespace quotiva

@@ -6,6 +6,7 @@
 
 #include "core/zahlen/bruch.h"
 #include "core/schreiben/entwicklung.h"
+#include "core/schreiben/schreibenotation.h"
 #include "core/perioden/periodenanalyse.h"
 #include "core/perioden/periodenlaengen.h"
 
@@ -13,16 +14,6 @@ namespace quotiva {
 
 // The longest period InSchreibweise writes.
 inline constexpr std::uint64_t MaxSchreibweisePeriode = 1000000;
-
-// What the overline form writes after each period digit: U+0305 COMBINING OVERLINE.
-inline constexpr std::string_view UeberstrichZeichen = "\xCC\x85";
-
-// Notations of a repeating decimal, for 1/6:
-//   P            "0,1p6"              the program's own
-//   Klammern     "0,1(6)"
-//   Ueberstrich  "0,16̅"               each period digit followed by U+0305
-//   LaTeX        "0{,}1\overline{6}"  ("0.1\overline{6}" with a point)
-enum class TSchreibweise { P, Klammern, Ueberstrich, LaTeX };
 
 // The exact value of b in the form `art` with the whole period, never cut:
 // "-" when negative, the integer part, and unless the expansion ends there
@@ -48,13 +39,6 @@ public:
     void operator()(std::string_view stueck);
     void Ende();
 
-    // What a form writes for the decimal sign (',' or '.', as checked).
-    static std::string_view Dezimalmarke(TSchreibweise art, char dezimalzeichen);
-
-    // What a form writes before and after the period's digits.
-    static std::string_view PeriodenAnfang(TSchreibweise art);
-    static std::string_view PeriodenSchluss(TSchreibweise art);
-
 private:
     enum class TTeil { Ganzteil, Vorperiode, Periode };
     TSchreibweise art_;
@@ -68,10 +52,5 @@ private:
 // TSchreibweisenSenke would write it, for any period length. Every other
 // character of a notation is ASCII.
 std::uint64_t NotationsLaenge(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen = ',');
-
-// The same from the parts, in any base: `anfang` characters of sign and
-// integer part, then the pre-period and period digits.
-std::uint64_t FormLaenge(std::uint64_t anfang, std::uint64_t vorperiode, std::uint64_t periode, TSchreibweise art,
-                         char dezimalzeichen);
 
 }  // namespace quotiva

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "core/schreiben/schreibenotation.h"
 #include "core/zahlen/checked.h"
-#include "core/zahlen/intzutext.h"
 #include "core/zahlen/u128.h"
 
 namespace quotiva {
@@ -72,8 +72,7 @@ TZiffernfolge TZiffernfolge::Von(TBruch gekuerzt)
 
 std::string TZiffernfolge::Anfang(TBruch gekuerzt)
 {
-    std::string text = gekuerzt.Zaehler < 0 ? "-" : "";
-    return text + BetragZuText(GanzzahlAnteil(gekuerzt));
+    return Ganzteil(gekuerzt, 10);
 }
 
 void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
