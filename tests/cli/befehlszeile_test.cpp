@@ -185,7 +185,8 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["lesart"], "abgeschnitten");
     EXPECT_EQ(j[0]["bruch"], "1/6");
-    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 (genau 0.1p6)");
+    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch von 0.1 einschließlich bis 0.2 ausschließlich ist "
+                             "1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
     EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
@@ -313,8 +314,8 @@ TEST(QuotivaCli, PointEverywhere)
     const Lauf erklaert = Starte({"--punkt", "--erklaerung", "--rechenweg", "--gerundet", "0,1p6", "0,142857"});
     EXPECT_EQ(erklaert.status, 0);
     for (const char* zeile : {"\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n",
-                              "\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 "
-                              "(genau 0.p142857)\n",
+                              "\tGesucht: 0.142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0.1428565 "
+                              "einschließlich bis 0.1428575 ausschließlich ist 1/7 (genau 0.p142857)\n",
                               "\tZiffern: 0.p142857\n"}) {
         EXPECT_TRUE(Enthaelt(erklaert.aus, zeile));
     }
