@@ -193,6 +193,31 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     EXPECT_EQ(Starte({"--gerundet", "--abgeschnitten", "0,1"}).status, 2);
 }
 
+// Calculator digits too long for an exact 64-bit fraction keep their error,
+// which says that --gerundet finds the fraction; where it finds none, or
+// where the value itself is beyond 64 bits, the error stands alone.
+TEST(QuotivaCli, TooManyDigitsPointToTheRoundedReading)
+{
+    const std::string hinweis =
+        " (zu viele Ziffern für einen genauen Bruch in 64 Bit; --gerundet findet den Bruch hinter diesen Ziffern)\n";
+    for (const char* text : {"0,3333333333333333333", "0,14285714285714285714", "-2,7182818284590452354"}) {
+        const Lauf l = Starte({text});
+        EXPECT_EQ(l.status, 1) << text;
+        EXPECT_EQ(l.aus, "") << text;
+        ASSERT_GT(l.fehler.size(), hinweis.size());
+        EXPECT_EQ(l.fehler.substr(0, 13 + std::string(text).size()), "quotiva-cli: " + std::string(text)) << l.fehler;
+        EXPECT_EQ(l.fehler.substr(l.fehler.size() - hinweis.size()), hinweis) << l.fehler;
+        const Lauf json = Starte({"--json", text});
+        EXPECT_TRUE(Enthaelt(json.aus, "--gerundet findet den Bruch hinter diesen Ziffern")) << json.aus;
+    }
+    EXPECT_EQ(Starte({"--gerundet", "0,3333333333333333333"}).aus, "1/3\n");
+    for (const char* text : {"99999999999999999999,5", "0,0000000000000000000000000000000000000000001", "0,1p2x"}) {
+        const Lauf l = Starte({text});
+        EXPECT_EQ(l.status, 1) << text;
+        EXPECT_FALSE(Enthaelt(l.fehler, "--gerundet")) << l.fehler;
+    }
+}
+
 // What is printed for a fraction reads back into it, through the program.
 TEST(QuotivaCli, WhatItPrintsReadsBack)
 {
