@@ -81,9 +81,21 @@ TErgebnis AlsBruch(std::string_view eingabe)
     return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, e); });
 }
 
+// Digits too long for an exact 64-bit fraction, as a calculator writes
+// them, keep their error; where read as rounded digits they give a
+// fraction, the message says that --gerundet finds it.
 TErgebnis AlsDezimal(std::string_view eingabe, const TOptionen& o)
 {
-    return Versuche(false, [&](TErgebnis& e) { WandleDezimal(eingabe, o, e); });
+    TErgebnis e = Versuche(false, [&](TErgebnis& e) { WandleDezimal(eingabe, o, e); });
+    if (e.Meldung && !e.FehlerPosition && o.Basis == 10 && !o.Lesart) {
+        TOptionen gerundet = o;
+        gerundet.Lesart = TLesart::Gerundet;
+        if (Versuche(false, [&](TErgebnis& g) { WandleDezimal(eingabe, gerundet, g); }).Umgewandelt()) {
+            *e.Meldung += " (zu viele Ziffern für einen genauen Bruch in 64 Bit; --gerundet findet den Bruch hinter "
+                          "diesen Ziffern)";
+        }
+    }
+    return e;
 }
 
 // Stopped at a character with at least one after it: what follows cannot

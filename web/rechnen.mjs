@@ -30,13 +30,51 @@ function oderMeldung(rechnung) {
     }
 }
 
+// Digits without a period may be rounded or cut: the simplest fraction
+// behind them in each reading, or why there is none.
+function sucheBruch(q, h, notation) {
+    const suche = {};
+    for (const lesart of ['gerundet', 'abgeschnitten']) {
+        suche[lesart] = oderMeldung(() => ({
+            ...q.einfachsterBruch(notation, lesart),
+            erklaerung: h.erklaereSuche(notation, lesart),
+        }));
+    }
+    return suche;
+}
+
+// A decimal whose exact value has too many digits for a 64-bit fraction,
+// as a calculator writes them (0,3333333333333333333): where a fraction
+// lies behind its digits, rounded or cut, these are the answer, with
+// {art: "ziffern"} as the input; otherwise nothing, and the exact reading's
+// error stands. A fraction or a text that is no decimal has its own error.
+function nurZiffern(q, h, text, fehler) {
+    if (text.includes('/') || fehler.position !== undefined) {
+        return null;
+    }
+    const suche = sucheBruch(q, h, text);
+    if (!Object.values(suche).some((teil) => 'wert' in teil)) {
+        return null;
+    }
+    return { eingabe: { art: 'ziffern', notation: text }, suche };
+}
+
 const AUFTRAEGE = {
     // Everything the page shows for the field's text.
     ergebnis(q, h, { text, nurKurz = false }) {
         if (nurKurz && text.length > KURZ) {
             throw new ZuLang();
         }
-        const eingabe = h.liesEingabe(text);
+        let eingabe;
+        try {
+            eingabe = h.liesEingabe(text);
+        } catch (fehler) {
+            const ziffern = nurZiffern(q, h, text, fehler);
+            if (ziffern === null) {
+                throw fehler;
+            }
+            return ziffern;
+        }
         const { zaehler, nenner } = eingabe;
         if (nurKurz) {
             const laengen = q.laengenInBasis(zaehler, nenner, 10);
@@ -57,16 +95,8 @@ const AUFTRAEGE = {
             antwort.rechenweg = oderMeldung(() => q.divisionsBild(z, n, RECHENWEG_SCHRITTE));
         } else {
             antwort.rechenweg = oderMeldung(() => q.gleichungsmethode(eingabe.notation));
-            // Digits without a period mark may be rounded or cut: which
-            // fraction could they stand for?
             if (!eingabe.notation.includes('p')) {
-                antwort.suche = {};
-                for (const lesart of ['gerundet', 'abgeschnitten']) {
-                    antwort.suche[lesart] = oderMeldung(() => ({
-                        ...q.einfachsterBruch(eingabe.notation, lesart),
-                        erklaerung: h.erklaereSuche(eingabe.notation, lesart),
-                    }));
-                }
+                antwort.suche = sucheBruch(q, h, eingabe.notation);
             }
         }
         return antwort;

@@ -180,9 +180,12 @@ function zeigeListe(ziel, zeilen) {
     }));
 }
 
-function zeigeSuche(suche) {
+// The simplest fractions behind digits without a period; `ohneGenauenWert`
+// when the digits had no exact result, which the card then says first.
+function zeigeSuche(suche, ohneGenauenWert = false) {
     const liste = $('suche-liste');
     liste.replaceChildren();
+    zeige($('suche-zu-lang'), ohneGenauenWert);
     if (!suche) {
         zeige($('suche'), false);
         return;
@@ -249,6 +252,18 @@ function zeigeErgebnis(antwort) {
         : `Ergebnis: der Bruch ${bruch}, ${worte}.`));
 }
 
+// Digits too long for an exact fraction in 64 bits: no result card, only
+// the fractions behind them, rounded and cut.
+function zeigeNurSuche(antwort) {
+    aktuell = null;
+    ergebnisTeile(false);
+    zeigeSuche(antwort.suche, true);
+    const gefunden = Object.entries(antwort.suche)
+        .filter(([, teil]) => teil.wert)
+        .map(([lesart, teil]) => `${lesart}: ${teil.wert.zaehler}/${teil.wert.nenner}`);
+    ansagen(`${$('suche-zu-lang').textContent.replace(/\s+/g, ' ')} ${gefunden.join(', ')}.`);
+}
+
 // A short result is computed here at once; a long one in the worker.
 async function ergebnis(text) {
     try {
@@ -270,7 +285,11 @@ async function berechne(text, { adresse = true } = {}) {
             return;
         }
         loescheFehler();
-        zeigeErgebnis(antwort);
+        if (antwort.eingabe.art === 'ziffern') {
+            zeigeNurSuche(antwort);
+        } else {
+            zeigeErgebnis(antwort);
+        }
         nachDemBild(rechner);
         if (adresse && ausAdresse(location.hash) !== text) {
             history.pushState(null, '', text.length <= ADRESSE_HOECHSTENS ? alsAdresse(text) : location.pathname);

@@ -150,13 +150,18 @@ TErklaerungsZeile Suche(std::string_view text, TLesart lesart, TBruch ergebnis, 
         genau += "…";
     }
     const std::optional<TSuchintervall> intervall = Suchintervall(text, lesart);
-    const std::string wie = lesart == TLesart::Gerundet ? " gerundet" : " abgeschnitten";
     if (!intervall) {
         return {"Gesucht", std::string(text) + ": mit Periode genau " + Bruch(a.Gekuerzt)};
     }
-    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch zwischen " +
-                           MitDezimalzeichen(intervall->Von, dezimalzeichen) + " und " +
-                           MitDezimalzeichen(intervall->Bis, dezimalzeichen) + " ist " + Bruch(a.Gekuerzt) +
+    // The rule as a calculator and the school round: half a unit goes up,
+    // for a negative value away from zero, as the ends show.
+    const std::string wie = lesart == TLesart::Gerundet ? " gerundet (ab 5 aufgerundet)" : " abgeschnitten";
+    const auto ende = [&](const std::string& wert, bool eingeschlossen) {
+        return MitDezimalzeichen(wert, dezimalzeichen) + (eingeschlossen ? " einschließlich" : " ausschließlich");
+    };
+    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch von " +
+                           ende(intervall->Von, intervall->VonEingeschlossen) + " bis " +
+                           ende(intervall->Bis, intervall->BisEingeschlossen) + " ist " + Bruch(a.Gekuerzt) +
                            " (genau " + genau + ")"};
 }
 

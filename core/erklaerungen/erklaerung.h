@@ -31,9 +31,9 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ','
 std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen = ',');
 
 // What EinfachsterBruch searched to find `ergebnis` for `text`, as the
-// explanation's first line: "0,142857 gerundet: einfachster Bruch zwischen
-// 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)", the exact notation cut
-// after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
+// explanation's first line: "0,8 gerundet (ab 5 aufgerundet): einfachster
+// Bruch von 0,75 einschließlich bis 0,85 ausschließlich ist 3/4 (genau
+// 0,75)", the exact notation cut after 60 digits with "…". Raises what Suchintervall and Kuerzen raise.
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
 // The same with `dezimalzeichen` for every decimal sign of the line, the

@@ -48,6 +48,8 @@ void MinusEins(std::string& ziffern)
 
 // With up to 37 fractional digits both ends of the interval, over the
 // common denominator 2 * 10^k, fit in 128 bits, and the search is exact.
+// Either way the magnitude's lower end belongs to the interval: a value
+// half a unit below the digits is rounded up to them (0,75 to 0,8).
 constexpr std::size_t KurzeStellen = 37;
 
 std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesart lesart)
@@ -57,7 +59,7 @@ std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesa
     });
     const TU128 einheit = ZehnHoch(static_cast<int>(nachkomma.size()));
     if (lesart == TLesart::Gerundet) {
-        return EinfachsterImIntervall({wert * 2 - 1, einheit * 2, false}, {wert * 2 + 1, einheit * 2, false},
+        return EinfachsterImIntervall({wert * 2 - 1, einheit * 2, true}, {wert * 2 + 1, einheit * 2, false},
                                       MaxNenner);
     }
     return EinfachsterImIntervall({wert, einheit, true}, {wert + 1, einheit, false}, MaxNenner);
@@ -67,7 +69,7 @@ std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesa
 // `nachkomma` (not all zero) stand for, by its own first k digits C and
 // the remainder r after them (f 10^k = C + r/q): cut, when C is the
 // digits; rounded, when C is the digits and r/q < 1/2, or C is one below
-// them and r/q > 1/2.
+// them and r/q >= 1/2 (half a unit below is rounded up to the digits).
 bool LiegtImIntervall(TKleinerBruch f, std::string_view nachkomma, TLesart lesart)
 {
     TZiffernfolge ziffern(f.Zaehler, f.Nenner);
@@ -86,10 +88,7 @@ bool LiegtImIntervall(TKleinerBruch f, std::string_view nachkomma, TLesart lesar
         eineDarunter = eineDarunter && std::memcmp(puffer, darunter.data() + von, anzahl) == 0;
     }
     const std::uint64_t doppelterRest = 2 * ziffern.Rest();  // below 2^64: the remainder is below 2^63
-    if (doppelterRest < f.Nenner) {
-        return gleich;
-    }
-    return doppelterRest > f.Nenner && eineDarunter;
+    return doppelterRest < f.Nenner ? gleich : eineDarunter;
 }
 
 // From 38 fractional digits on, the interval is at most 10^-38 wide and
@@ -150,8 +149,9 @@ TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
     if (AlleNull(n.Nachkomma)) {
         return MitGanzteil(n.Negativ, *ganz, TKleinerBruch{0, 1});
     }
-    // The sign mirrors the interval: "-" with cut digits is (d - 10^-k, d],
-    // the magnitude's [|d|, |d| + 10^-k).
+    // The sign mirrors the interval: the search is over the magnitude's
+    // [|d| - 1/2 10^-k, |d| + 1/2 10^-k) or [|d|, |d| + 10^-k), so "-0,8"
+    // rounded is (-0,85, -0,75].
     const std::optional<TKleinerBruch> bruch = n.Nachkomma.size() <= KurzeStellen
                                                    ? ImKurzenIntervall(n.Nachkomma, lesart)
                                                    : ImLangenIntervall(n.Nachkomma, lesart);
@@ -188,10 +188,11 @@ std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesar
             klein = Dezimal(n.Negativ, vorige, k, "5");
         }
     }
+    // The magnitude's lower end belongs to the interval, its upper does not.
     if (n.Negativ) {
-        return TSuchintervall{gross, klein};
+        return TSuchintervall{gross, klein, false, true};
     }
-    return TSuchintervall{klein, gross};
+    return TSuchintervall{klein, gross, true, false};
 }
 
 }  // namespace quotiva

@@ -17,11 +17,14 @@ enum class TLesart {
 // The fraction with the smallest positive denominator that the digits of
 // `text` can stand for. The text is a notation as DeziZuBruchGenau reads it;
 // with a period mark it is exact and the result is DeziZuBruchGenau's.
-// Otherwise, with d the written value and k its fractional digits (0 for an
-// integer): Gerundet searches the open interval (d - 1/2 10^-k,
-// d + 1/2 10^-k), Abgeschnitten [d, d + 10^-k) for a text without "-" and
-// (d - 10^-k, d] with "-". The result is in lowest terms, Nenner > 0
-// ("0,1p6" -> 1/6, "0,167" rounded -> 1/6, "0,1" cut -> 1/6).
+// Otherwise, with d >= 0 the written value and k its fractional digits (0
+// for an integer), the digits are read as a calculator writes them:
+// Gerundet rounds half up, so they stand for [d - 1/2 10^-k, d + 1/2 10^-k)
+// ("0,8" for 0,75 to 0,85, 0,75 included: 3/4); Abgeschnitten for
+// [d, d + 10^-k). A text with "-" stands for the mirror image, its upper
+// end included ("-0,8" rounded for (-0,85, -0,75]: -3/4). The result is in
+// lowest terms, Nenner > 0 ("0,1p6" -> 1/6, "0,167" rounded -> 1/6, "0,1"
+// cut -> 1/6).
 //
 // Exact for any number of fractional digits, in time linear in the text's
 // length. Raises what DeziZuBruchGenau raises for the text's form, and
@@ -30,12 +33,14 @@ enum class TLesart {
 TBruch EinfachsterBruch(std::string_view text, TLesart lesart);
 
 // The ends of the interval EinfachsterBruch searches, written as decimals
-// with comma ("0,1428565" and "0,1428575" for "0,142857" rounded); nothing
-// for a text with a period mark, whose value is exact. Raises what
-// LiesNotation raises.
+// with comma ("0,1428565" included and "0,1428575" not for "0,142857"
+// rounded), and which of them belongs to it; nothing for a text with a
+// period mark, whose value is exact. Raises what LiesNotation raises.
 struct TSuchintervall {
     std::string Von;
     std::string Bis;
+    bool VonEingeschlossen = true;
+    bool BisEingeschlossen = false;
 };
 std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesart);
 

@@ -8,11 +8,16 @@ std::string Naeherung(TBruch gekuerzt, std::uint32_t stellen, char dezimalzeiche
 {
     std::string text = TZiffernfolge::Anfang(gekuerzt);
     TZiffernfolge folge = TZiffernfolge::Von(gekuerzt);
-    const std::size_t komma = text.size();
+    if (folge.Rest() == 0 || stellen == 0) {
+        return text;
+    }
     text += dezimalzeichen;
     folge.Anhaengen(text, stellen);
-    const std::size_t letzte = text.find_last_not_of('0');
-    text.resize(letzte == komma ? komma : letzte + 1);
+    // Only where the division has ended are the last zeros not digits of the
+    // value; a cut inside the expansion keeps a last 0 (10/11: ...9090).
+    if (folge.Rest() == 0) {
+        text.erase(text.find_last_not_of('0') + 1);
+    }
     return text;
 }
 

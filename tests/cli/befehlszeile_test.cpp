@@ -185,11 +185,37 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["lesart"], "abgeschnitten");
     EXPECT_EQ(j[0]["bruch"], "1/6");
-    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 (genau 0.1p6)");
+    EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch von 0.1 einschließlich bis 0.2 ausschließlich ist "
+                             "1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
     EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
     EXPECT_EQ(Starte({"--gerundet", "--abgeschnitten", "0,1"}).status, 2);
+}
+
+// Calculator digits too long for an exact 64-bit fraction keep their error,
+// which says that --gerundet finds the fraction; where it finds none, or
+// where the value itself is beyond 64 bits, the error stands alone.
+TEST(QuotivaCli, TooManyDigitsPointToTheRoundedReading)
+{
+    const std::string hinweis =
+        " (zu viele Ziffern für einen genauen Bruch in 64 Bit; --gerundet findet den Bruch hinter diesen Ziffern)\n";
+    for (const char* text : {"0,3333333333333333333", "0,14285714285714285714", "-2,7182818284590452354"}) {
+        const Lauf l = Starte({text});
+        EXPECT_EQ(l.status, 1) << text;
+        EXPECT_EQ(l.aus, "") << text;
+        ASSERT_GT(l.fehler.size(), hinweis.size());
+        EXPECT_EQ(l.fehler.substr(0, 13 + std::string(text).size()), "quotiva-cli: " + std::string(text)) << l.fehler;
+        EXPECT_EQ(l.fehler.substr(l.fehler.size() - hinweis.size()), hinweis) << l.fehler;
+        const Lauf json = Starte({"--json", text});
+        EXPECT_TRUE(Enthaelt(json.aus, "--gerundet findet den Bruch hinter diesen Ziffern")) << json.aus;
+    }
+    EXPECT_EQ(Starte({"--gerundet", "0,3333333333333333333"}).aus, "1/3\n");
+    for (const char* text : {"99999999999999999999,5", "0,0000000000000000000000000000000000000000001", "0,1p2x"}) {
+        const Lauf l = Starte({text});
+        EXPECT_EQ(l.status, 1) << text;
+        EXPECT_FALSE(Enthaelt(l.fehler, "--gerundet")) << l.fehler;
+    }
 }
 
 // What is printed for a fraction reads back into it, through the program.
@@ -313,8 +339,8 @@ TEST(QuotivaCli, PointEverywhere)
     const Lauf erklaert = Starte({"--punkt", "--erklaerung", "--rechenweg", "--gerundet", "0,1p6", "0,142857"});
     EXPECT_EQ(erklaert.status, 0);
     for (const char* zeile : {"\tx = 0.16666…\n\t10·x = 1.6666…\n\t100·x = 16.666…\n",
-                              "\tGesucht: 0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 "
-                              "(genau 0.p142857)\n",
+                              "\tGesucht: 0.142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0.1428565 "
+                              "einschließlich bis 0.1428575 ausschließlich ist 1/7 (genau 0.p142857)\n",
                               "\tZiffern: 0.p142857\n"}) {
         EXPECT_TRUE(Enthaelt(erklaert.aus, zeile));
     }

@@ -105,15 +105,15 @@ describe('against long division in BigInt', () => {
     }
 
     // The notation's digits, the period repeated, cut after 50 as the
-    // approximation is.
+    // approximation is: a period's last digit 0 stays, only an expansion
+    // that ends has no zeros after it.
     function alsNaeherung(notation) {
         const [ganz, nachkomma = ''] = notation.split(',');
         let [ziffern, periode = ''] = nachkomma.split('p');
         while (periode !== '' && ziffern.length < 50) {
             ziffern += periode;
         }
-        ziffern = ziffern.slice(0, 50).replace(/0+$/, '');
-        return ganz + (ziffern ? ',' + ziffern : '');
+        return ganz + (ziffern ? ',' + ziffern.slice(0, 50) : '');
     }
 
     test('bruchZuDezi: exact notation, lengths and approximation', async () => {

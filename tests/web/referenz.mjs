@@ -73,12 +73,16 @@ export function entwicklung(z, n, b = 10n) {
     };
 }
 
-// The first 50 fractional digits, cut, without trailing zeros.
+// The first 50 fractional digits, cut; the zeros after a division that
+// ends within them are not written, every digit of one that goes on is.
 export function naeherung(z, n) {
     [z, n] = gekuerzt(z, n);
     const ganz = betrag(z) / n;
-    const stellen = (betrag(z) % n) * 10n ** 50n / n;
-    const nachkomma = stellen.toString().padStart(50, '0').replace(/0+$/, '');
+    const skaliert = (betrag(z) % n) * 10n ** 50n;
+    let nachkomma = (skaliert / n).toString().padStart(50, '0');
+    if (skaliert % n === 0n) {
+        nachkomma = nachkomma.replace(/0+$/, '');
+    }
     return (z < 0n ? '-' : '') + ganz + (nachkomma ? ',' + nachkomma : '');
 }
 

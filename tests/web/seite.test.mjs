@@ -148,6 +148,61 @@ test('a failure: the German message, the input kept, the result gone, axe finds 
     assert.deepEqual(konsole, []);
 });
 
+test('rounded digits read as a calculator rounds; every digit of the approximation', async () => {
+    await oeffne();
+    await rechne('0,8');
+    assert.match(await text('suche-liste'), /Gerundet: 3\/4ÜbernehmenGesucht: 0,8 gerundet \(ab 5 aufgerundet\): einfachster Bruch von 0,75 einschließlich bis 0,85 ausschließlich/);
+    assert.match(await text('suche-liste'), /Abgeschnitten: 4\/5/);
+    assert.equal(await sichtbar('suche-zu-lang'), false);
+    await rechne('-0,8');
+    assert.match(await text('suche-liste'), /Gerundet: -3\/4ÜbernehmenGesucht: -0,8 gerundet \(ab 5 aufgerundet\): einfachster Bruch von -0,85 ausschließlich bis -0,75 einschließlich/);
+    // A cut on a 0 of the period keeps it.
+    await rechne('10/11');
+    assert.equal(await text('naeherung'), '0,' + '90'.repeat(25));
+    assert.deepEqual(konsole, []);
+});
+
+test('calculator digits too long for an exact fraction: one plain sentence and the fractions behind them', async () => {
+    await seite.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+    await oeffne();
+    for (const [eingabe, gerundet, abgeschnitten] of [
+        ['0,3333333333333333333', '1/3', '1/3'],
+        ['0,14285714285714285714', '1/7', '1/7'],
+        ['2,7182818284590452354', '13165196336/4843205071', '12316739983/4531075422'],
+    ]) {
+        await rechne(eingabe);
+        assert.equal(await text('fehler'), '', eingabe);
+        assert.equal(await seite.$eval('#eingabe', (e) => e.getAttribute('aria-invalid')), null, eingabe);
+        assert.equal(await sichtbar('ergebnis'), false, eingabe);
+        assert.equal(await sichtbar('erklaerung-teil'), false, eingabe);
+        assert.ok(await sichtbar('suche-zu-lang'), eingabe);
+        assert.equal((await text('suche-zu-lang')).replace(/\s+/g, ' '), 'Diese Ziffern sind zu lang für einen genauen '
+            + 'Bruch in 64 Bit; hier stehen die einfachsten Brüche, die sie gerundet oder abgeschnitten ergeben.');
+        const liste = await text('suche-liste');
+        assert.match(liste, new RegExp(`Gerundet: ${gerundet}ÜbernehmenGesucht: ${eingabe} gerundet`), eingabe);
+        assert.match(liste, new RegExp(`Abgeschnitten: ${abgeschnitten}ÜbernehmenGesucht: ${eingabe} abgeschnitten`), eingabe);
+        assert.match(await text('ansage'), new RegExp(`zu lang .*gerundet: ${gerundet}, abgeschnitten: ${abgeschnitten}`));
+        assert.equal(await seite.evaluate(() => decodeURI(location.hash)), '#' + eingabe);
+    }
+    await alleTeileOffenPruefen();
+    // One taken over: its exact result, and the sentence gone.
+    await seite.click('#suche-liste button');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '13165196336/4843205071');
+    assert.ok(await sichtbar('ergebnis'));
+    assert.equal(await sichtbar('suche-zu-lang'), false);
+    await rechne('0,3333');
+    assert.equal(await text('bruch'), '3333/10000');
+    assert.equal(await sichtbar('suche-zu-lang'), false);
+    // Where no fraction lies behind the digits, nor a value in 64 bits, the error stands.
+    for (const eingabe of ['0,' + '0'.repeat(43) + '1', '99999999999999999999,5']) {
+        await rechne(eingabe);
+        assert.notEqual(await text('fehler'), '', eingabe);
+        assert.equal(await sichtbar('suche'), false, eingabe);
+        await rechne('1/3');
+    }
+    assert.deepEqual(konsole, []);
+});
+
 test('by keyboard alone: every control reached with a visible focus, copies made', async () => {
     await oeffne();
     await rechne('-22/7');

@@ -71,8 +71,8 @@ TEST_F(EinfachsterBruchTest, TheExplanationSaysWhatWasSearched)
     QTest::keyClick(fokus(), Qt::Key_F1);
     ASSERT_NE(fenster(), nullptr);
     const QString text = fenster()->Text();
-    EXPECT_TRUE(text.startsWith("Gesucht: 0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 "
-                                "ist 1/7 (genau 0,p142857)"))
+    EXPECT_TRUE(text.startsWith("Gesucht: 0,142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0,1428565 "
+                                "einschließlich bis 0,1428575 ausschließlich ist 1/7 (genau 0,p142857)"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Bruch: 1/7, bereits gekürzt")) << text.toStdString();
 

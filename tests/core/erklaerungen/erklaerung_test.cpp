@@ -83,9 +83,18 @@ TEST(ErklaereBruch, CountsDigitsInGermanGroups)
 TEST(ErklaereSuche, SaysWhatWasSearched)
 {
     EXPECT_EQ(ErklaereSuche("0,142857", TLesart::Gerundet, TBruch{1, 7}).Text,
-              "0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)");
+              "0,142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0,1428565 einschließlich bis 0,1428575 "
+              "ausschließlich ist 1/7 (genau 0,p142857)");
+    // The rule and the end that belongs, mirrored for a negative value.
+    EXPECT_EQ(ErklaereSuche("0,8", TLesart::Gerundet, TBruch{3, 4}).Text,
+              "0,8 gerundet (ab 5 aufgerundet): einfachster Bruch von 0,75 einschließlich bis 0,85 ausschließlich "
+              "ist 3/4 (genau 0,75)");
+    EXPECT_EQ(ErklaereSuche("-0,8", TLesart::Gerundet, TBruch{-3, 4}).Text,
+              "-0,8 gerundet (ab 5 aufgerundet): einfachster Bruch von -0,85 ausschließlich bis -0,75 einschließlich "
+              "ist -3/4 (genau -0,75)");
     EXPECT_EQ(ErklaereSuche("-0,1", TLesart::Abgeschnitten, TBruch{-1, 6}).Text,
-              "-0,1 abgeschnitten: einfachster Bruch zwischen -0,2 und -0,1 ist -1/6 (genau -0,1p6)");
+              "-0,1 abgeschnitten: einfachster Bruch von -0,2 ausschließlich bis -0,1 einschließlich ist -1/6 "
+              "(genau -0,1p6)");
     EXPECT_EQ(ErklaereSuche("0,1p6", TLesart::Gerundet, TBruch{1, 6}).Text, "0,1p6: mit Periode genau 1/6");
     // A long exact notation is cut after 60 digits.
     const std::string lang = ErklaereSuche("0,0000004999", TLesart::Abgeschnitten, TBruch{1, 2000003}).Text;
@@ -112,9 +121,11 @@ TEST(ErklaereBruch, WritesTheDecimalSignAskedFor)
     EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 2000003}, '.'), "Erste 2000 Nachkommastellen").substr(0, 12), "0.p000000499");
     EXPECT_EQ(ErklaereBasis(TBruch{1, 10}, 2, '.').Text, "Vorperiode 1 Stelle, Periode 4 Stellen: 0.0p0011");
     EXPECT_EQ(ErklaereSuche("0,142857", TLesart::Gerundet, TBruch{1, 7}, '.').Text,
-              "0.142857 gerundet: einfachster Bruch zwischen 0.1428565 und 0.1428575 ist 1/7 (genau 0.p142857)");
+              "0.142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0.1428565 einschließlich bis 0.1428575 "
+              "ausschließlich ist 1/7 (genau 0.p142857)");
     EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}, ',').Text,
-              "0,142857 gerundet: einfachster Bruch zwischen 0,1428565 und 0,1428575 ist 1/7 (genau 0,p142857)");
+              "0,142857 gerundet (ab 5 aufgerundet): einfachster Bruch von 0,1428565 einschließlich bis 0,1428575 "
+              "ausschließlich ist 1/7 (genau 0,p142857)");
     // Without a sign asked for, the text stays as typed.
     EXPECT_EQ(ErklaereSuche("0.142857", TLesart::Gerundet, TBruch{1, 7}).Text.substr(0, 9), "0.142857 ");
     for (const char zeichen : {';', ' ', 'p'}) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -47,8 +49,8 @@ TEST(EinfachsterBruch, OverflowsWhereTheSimplestFractionDoesNotFit)
 
 // The interval a text stands for, exactly: for k fractional digits and the
 // digits D as an integer, a fraction p/q of magnitude lies in it when
-// (2D - 1) q < 2 p 10^k < (2D + 1) q (rounded) or D q <= p 10^k < (D + 1) q
-// (cut), in 128 bits for short texts.
+// (2D - 1) q <= 2 p 10^k < (2D + 1) q (rounded half up) or
+// D q <= p 10^k < (D + 1) q (cut), in 128 bits for short texts.
 bool ImIntervall(U128 d, int k, TLesart lesart, U128 p, U128 q)
 {
     U128 zehn = 1;
@@ -56,7 +58,7 @@ bool ImIntervall(U128 d, int k, TLesart lesart, U128 p, U128 q)
         zehn *= 10;
     }
     if (lesart == TLesart::Gerundet) {
-        return (2 * d - 1) * q < 2 * p * zehn && 2 * p * zehn < (2 * d + 1) * q;
+        return (2 * d - 1) * q <= 2 * p * zehn && 2 * p * zehn < (2 * d + 1) * q;
     }
     return d * q <= p * zehn && p * zehn < (d + 1) * q;
 }
@@ -107,6 +109,48 @@ TEST(EinfachsterBruch, AgreesWithTryingEveryDenominatorForShortTexts)
             }
         }
         ASSERT_EQ(b, erwartet);
+    }
+}
+
+// The digits a calculator shows for p/q with k fractional digits: rounded
+// half up (away from zero) or cut, by integer arithmetic on the fraction
+// itself; no "-" before digits that are all zero.
+std::string Angezeigt(std::int64_t p, std::int64_t q, int k, TLesart lesart)
+{
+    std::uint64_t zehn = 1;
+    for (int i = 0; i < k; ++i) {
+        zehn *= 10;
+    }
+    const std::uint64_t skaliert = referenz::Betrag(p) * zehn;
+    const auto nenner = static_cast<std::uint64_t>(q);
+    const std::uint64_t d = lesart == TLesart::Gerundet ? (2 * skaliert + nenner) / (2 * nenner) : skaliert / nenner;
+    std::string nachkomma = std::to_string(d % zehn);
+    nachkomma.insert(0, static_cast<std::size_t>(k) - (k > 0 ? nachkomma.size() : 0), '0');
+    return (p < 0 && d != 0 ? "-" : "") + std::to_string(d / zehn) + (k > 0 ? "," + nachkomma : "");
+}
+
+// Every fraction with a small denominator written as a calculator would,
+// denominators in increasing order: the first fraction that gives a text
+// is the one with the smallest denominator among all that give it, and
+// the search must find it, also where it lies on the interval's closed end
+// (3/4 shows as 0,8, -3/4 as -0,8).
+TEST(EinfachsterBruch, IsTheSimplestFractionThatShowsTheseDigits)
+{
+    for (const TLesart lesart : {G, A}) {
+        for (int k = 0; k <= 3; ++k) {
+            std::map<std::string, TBruch> zuerst;
+            for (std::int64_t q = 1; q <= 150; ++q) {
+                for (std::int64_t p = -3 * q; p <= 3 * q; ++p) {
+                    if (std::gcd(p, q) == 1) {
+                        zuerst.emplace(Angezeigt(p, q, k, lesart), TBruch{p, q});
+                    }
+                }
+            }
+            for (const auto& [text, bruch] : zuerst) {
+                SCOPED_TRACE("text \"" + text + (lesart == G ? "\" gerundet" : "\" abgeschnitten"));
+                ASSERT_EQ(EinfachsterBruch(text, lesart), bruch);
+            }
+        }
     }
 }
 
@@ -216,6 +260,10 @@ TEST(EinfachsterBruch, WritesTheIntervalItSearches)
         ASSERT_TRUE(intervall.has_value());
         EXPECT_EQ(intervall->Von, f.von);
         EXPECT_EQ(intervall->Bis, f.bis);
+        // The magnitude's lower end belongs to it: -0,333 cut is (-0,334, -0,333].
+        const bool negativ = f.text[0] == '-';
+        EXPECT_EQ(intervall->VonEingeschlossen, !negativ);
+        EXPECT_EQ(intervall->BisEingeschlossen, negativ);
     }
     EXPECT_FALSE(Suchintervall("0,1p6", G).has_value());
 }
