@@ -21,53 +21,15 @@ export class ZuLang extends Error {
 // note, as in the window.
 const RECHENWEG_SCHRITTE = '60';
 
-// The error's message as the result of a part that may fail on its own.
-function oderMeldung(rechnung) {
-    try {
-        return { wert: rechnung() };
-    } catch (fehler) {
-        return { meldung: fehler.message };
-    }
-}
-
 const AUFTRAEGE = {
-    // Everything the page shows for the field's text.
+    // Everything the page shows for the field's text, in one call.
     ergebnis(q, h, { text, nurKurz = false }) {
         if (nurKurz && text.length > KURZ) {
             throw new ZuLang();
         }
-        const eingabe = h.liesEingabe(text);
-        const { zaehler, nenner } = eingabe;
-        if (nurKurz) {
-            const laengen = q.laengenInBasis(zaehler, nenner, 10);
-            if (Number(laengen.vorperiode) + Number(laengen.periode) > KURZ) {
-                throw new ZuLang();
-            }
-        }
-        const ergebnis = q.bruchZuDezi(zaehler, nenner);
-        const antwort = {
-            eingabe,
-            ...ergebnis,
-            laenge: h.notationsLaenge(zaehler, nenner),
-            erklaerung: oderMeldung(() => q.erklaerung(zaehler, nenner)),
-        };
-        if (eingabe.art === 'bruch') {
-            // As typed: 2/6 divides 2 by 6.
-            const { zaehler: z, nenner: n } = eingabe.geschrieben ?? eingabe;
-            antwort.rechenweg = oderMeldung(() => q.divisionsBild(z, n, RECHENWEG_SCHRITTE));
-        } else {
-            antwort.rechenweg = oderMeldung(() => q.gleichungsmethode(eingabe.notation));
-            // Digits without a period mark may be rounded or cut: which
-            // fraction could they stand for?
-            if (!eingabe.notation.includes('p')) {
-                antwort.suche = {};
-                for (const lesart of ['gerundet', 'abgeschnitten']) {
-                    antwort.suche[lesart] = oderMeldung(() => ({
-                        ...q.einfachsterBruch(eingabe.notation, lesart),
-                        erklaerung: h.erklaereSuche(eingabe.notation, lesart),
-                    }));
-                }
-            }
+        const antwort = h.ergebnis(text, RECHENWEG_SCHRITTE, nurKurz ? KURZ : -1);
+        if (antwort === null) {
+            throw new ZuLang();
         }
         return antwort;
     },
@@ -78,10 +40,6 @@ const AUFTRAEGE = {
 
     basis(q, h, { zaehler, nenner, basis }) {
         return { laengen: q.laengenInBasis(zaehler, nenner, basis), text: q.inBasis(zaehler, nenner, basis) };
-    },
-
-    laengenInBasis(q, h, { zaehler, nenner, basis }) {
-        return q.laengenInBasis(zaehler, nenner, basis);
     },
 
     ziffer(q, h, { zaehler, nenner, stelle, basis }) {
