@@ -263,30 +263,74 @@ function methoden(kern) {
     };
 }
 
-// The page's own helpers beyond the core's methods: what the single input
-// field holds, and what a search for the simplest fraction looked at.
+// The page's own helper beyond the core's methods: everything it shows
+// for the text of its single field, in one call into the core.
 function seitenhilfen(kern) {
     const m = kern.modul;
     return {
-        // {art: "bruch"|"dezimal", zaehler, nenner (in lowest terms),
-        // geschrieben (a fraction as typed, where it fits), notation (a
-        // decimal in the program's own form)}
-        liesEingabe(text) {
-            const [art, zaehler, nenner, a, b] = kern.rufe1(m._qv_lies_eingabe, text).split('\n');
-            if (art === 'bruch') {
-                return { art, zaehler, nenner, geschrieben: a ? { zaehler: a, nenner: b } : null, notation: null };
+        // The result for `text` (a fraction or a decimal in any notation),
+        // or null when `hoechstens` is given and the expansion has more
+        // digits than that after the decimal sign (nothing is written then):
+        // {eingabe: {art: "bruch"|"dezimal", zaehler, nenner (in lowest
+        // terms), geschrieben (a fraction as typed, where it fits),
+        // notation (a decimal in the program's own form)}, the parts of
+        // bruchZuDezi, laenge (of the whole notation), erklaerung and
+        // rechenweg (the written division with at most `schritte` steps,
+        // or the equation method), and for a decimal without a period
+        // suche: {gerundet, abgeschnitten} with {zaehler, nenner,
+        // erklaerung}}. Each of the sections is {wert} or {meldung}, the
+        // message of why it alone failed; a failure of the input throws.
+        // Digits whose exact value has no 64-bit fraction, but which stand
+        // for one rounded or cut, give {eingabe: {art: "ziffern", notation},
+        // suche} alone.
+        ergebnis(text, schritte, hoechstens = -1) {
+            const z = kern.rufe2(m._qv_ergebnis, text, schritte, hoechstens).split('\n');
+            if (z[0] === 'lang') {
+                return null;
             }
-            return { art, zaehler, nenner, geschrieben: null, notation: a };
-        },
-        notationsLaenge(zaehler, nenner) {
-            return kern.rufe2(m._qv_notations_laenge, zaehler, nenner);
-        },
-        erklaereSuche(text, lesart) {
-            return kern.rufe1(m._qv_erklaere_suche, text, auswahl(LESARTEN, lesart, 'Lesart'));
-        },
-        suchintervall(text, lesart) {
-            const [, , von, bis] = kern.rufe1(m._qv_einfachster_bruch, text, auswahl(LESARTEN, lesart, 'Lesart')).split('\n');
-            return von === '' ? null : { von, bis };
+            const [art, zaehler, nenner, a, b, , , vorperiode, periode, notation, naeherung, laenge] = z;
+            let i = art === 'ziffern' ? 2 : 12;
+            const abschnitt = () => {
+                const kopf = z[i++];
+                if (kopf.startsWith('!')) {
+                    return { meldung: kopf.slice(1) };
+                }
+                const wert = z.slice(i, i + Number(kopf));
+                i += wert.length;
+                return { wert };
+            };
+            const suche = () => {
+                const gefunden = {};
+                for (const lesart of Object.keys(LESARTEN)) {
+                    const { wert, meldung } = abschnitt();
+                    gefunden[lesart] = wert
+                        ? { wert: { zaehler: wert[0], nenner: wert[1], erklaerung: wert[2] } }
+                        : { meldung };
+                }
+                return gefunden;
+            };
+            if (art === 'ziffern') {
+                // Digits without an exact 64-bit fraction: only the fractions behind them.
+                return { eingabe: { art, notation: zaehler }, suche: suche() };
+            }
+            const antwort = {
+                eingabe: art === 'bruch'
+                    ? { art, zaehler, nenner, geschrieben: a ? { zaehler: a, nenner: b } : null, notation: null }
+                    : { art, zaehler, nenner, geschrieben: null, notation: a },
+                zaehler,
+                nenner,
+                notation: notation || null,
+                vorperiode,
+                periode,
+                naeherung,
+                laenge,
+                erklaerung: abschnitt(),
+                rechenweg: abschnitt(),
+            };
+            if (i < z.length - 1) {
+                antwort.suche = suche();
+            }
+            return antwort;
         },
     };
 }
@@ -325,7 +369,7 @@ export async function ladeQuotiva() {
     return methoden(await kern());
 }
 
-// Helpers the page needs besides them.
+// The helper the page needs besides them.
 export async function ladeSeitenhilfen() {
     return seitenhilfen(await kern());
 }

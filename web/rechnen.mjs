@@ -21,83 +21,15 @@ export class ZuLang extends Error {
 // note, as in the window.
 const RECHENWEG_SCHRITTE = '60';
 
-// The error's message as the result of a part that may fail on its own.
-function oderMeldung(rechnung) {
-    try {
-        return { wert: rechnung() };
-    } catch (fehler) {
-        return { meldung: fehler.message };
-    }
-}
-
-// Digits without a period may be rounded or cut: the simplest fraction
-// behind them in each reading, or why there is none.
-function sucheBruch(q, h, notation) {
-    const suche = {};
-    for (const lesart of ['gerundet', 'abgeschnitten']) {
-        suche[lesart] = oderMeldung(() => ({
-            ...q.einfachsterBruch(notation, lesart),
-            erklaerung: h.erklaereSuche(notation, lesart),
-        }));
-    }
-    return suche;
-}
-
-// A decimal whose exact value has too many digits for a 64-bit fraction,
-// as a calculator writes them (0,3333333333333333333): where a fraction
-// lies behind its digits, rounded or cut, these are the answer, with
-// {art: "ziffern"} as the input; otherwise nothing, and the exact reading's
-// error stands. A fraction or a text that is no decimal has its own error.
-function nurZiffern(q, h, text, fehler) {
-    if (text.includes('/') || fehler.position !== undefined) {
-        return null;
-    }
-    const suche = sucheBruch(q, h, text);
-    if (!Object.values(suche).some((teil) => 'wert' in teil)) {
-        return null;
-    }
-    return { eingabe: { art: 'ziffern', notation: text }, suche };
-}
-
 const AUFTRAEGE = {
-    // Everything the page shows for the field's text.
+    // Everything the page shows for the field's text, in one call.
     ergebnis(q, h, { text, nurKurz = false }) {
         if (nurKurz && text.length > KURZ) {
             throw new ZuLang();
         }
-        let eingabe;
-        try {
-            eingabe = h.liesEingabe(text);
-        } catch (fehler) {
-            const ziffern = nurZiffern(q, h, text, fehler);
-            if (ziffern === null) {
-                throw fehler;
-            }
-            return ziffern;
-        }
-        const { zaehler, nenner } = eingabe;
-        if (nurKurz) {
-            const laengen = q.laengenInBasis(zaehler, nenner, 10);
-            if (Number(laengen.vorperiode) + Number(laengen.periode) > KURZ) {
-                throw new ZuLang();
-            }
-        }
-        const ergebnis = q.bruchZuDezi(zaehler, nenner);
-        const antwort = {
-            eingabe,
-            ...ergebnis,
-            laenge: h.notationsLaenge(zaehler, nenner),
-            erklaerung: oderMeldung(() => q.erklaerung(zaehler, nenner)),
-        };
-        if (eingabe.art === 'bruch') {
-            // As typed: 2/6 divides 2 by 6.
-            const { zaehler: z, nenner: n } = eingabe.geschrieben ?? eingabe;
-            antwort.rechenweg = oderMeldung(() => q.divisionsBild(z, n, RECHENWEG_SCHRITTE));
-        } else {
-            antwort.rechenweg = oderMeldung(() => q.gleichungsmethode(eingabe.notation));
-            if (!eingabe.notation.includes('p')) {
-                antwort.suche = sucheBruch(q, h, eingabe.notation);
-            }
+        const antwort = h.ergebnis(text, RECHENWEG_SCHRITTE, nurKurz ? KURZ : -1);
+        if (antwort === null) {
+            throw new ZuLang();
         }
         return antwort;
     },
@@ -108,10 +40,6 @@ const AUFTRAEGE = {
 
     basis(q, h, { zaehler, nenner, basis }) {
         return { laengen: q.laengenInBasis(zaehler, nenner, basis), text: q.inBasis(zaehler, nenner, basis) };
-    },
-
-    laengenInBasis(q, h, { zaehler, nenner, basis }) {
-        return q.laengenInBasis(zaehler, nenner, basis);
     },
 
     ziffer(q, h, { zaehler, nenner, stelle, basis }) {

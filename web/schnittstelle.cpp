@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -201,6 +202,21 @@ std::string Zeilen(const std::vector<std::string>& zeilen)
     return t;
 }
 
+// Reduced numerator, denominator, pre-period, period, the p notation (empty
+// past MaxSchreibweisePeriode) and the 50-digit approximation, one a line.
+std::string DeziTeile(const TPeriodenLaengen& p)
+{
+    const std::string notation =
+        p.Periode <= MaxSchreibweisePeriode ? InSchreibweise(p, TSchreibweise::P) : std::string();
+    return Text(p.Gekuerzt) + "\n" + std::to_string(p.Vorperiode) + "\n" + std::to_string(p.Periode) + "\n" +
+           notation + "\n" + Naeherung(p.Gekuerzt, 50);
+}
+
+std::string Zeile(const TErklaerungsZeile& z)
+{
+    return z.Titel + ": " + z.Text;
+}
+
 // The core's errors in German; the checked arithmetic's two carry the
 // window's English texts, which this page does not show.
 std::string Meldung(const std::exception& fehler)
@@ -219,6 +235,53 @@ std::string Meldung(const std::exception& fehler)
         return fehler.what();
     }
     return std::string("Interner Fehler: ") + fehler.what();
+}
+
+// One section of qv_ergebnis's answer: the count of its lines and the
+// lines, or "!" and the message of why it failed, which leaves the rest of
+// the answer standing.
+template <class F>
+std::string Abschnitt(F&& zeilen)
+{
+    try {
+        const std::vector<std::string> z = zeilen();
+        return std::to_string(z.size()) + "\n" + Zeilen(z);
+    } catch (const std::exception& fehler) {
+        return "!" + Meldung(fehler) + "\n";
+    }
+}
+
+// The field's text as qv_lies_eingabe answered for it.
+struct TFeld {
+    bool IstBruch = false;
+    TBruch Wert;                        // in lowest terms
+    std::optional<TBruch> Geschrieben;  // a fraction as typed, where it fits
+    std::string Eigene;                 // a decimal in the program's own form
+};
+
+TFeld Feld(std::string_view antwort)
+{
+    std::vector<std::string_view> z;
+    for (std::size_t anfang = 0;;) {
+        const std::size_t ende = antwort.find('\n', anfang);
+        z.push_back(antwort.substr(anfang, ende - anfang));
+        if (ende == std::string_view::npos) {
+            break;
+        }
+        anfang = ende + 1;
+    }
+    if (z.size() < 4) {
+        throw EArgument("Interner Fehler: unerwartete Antwort beim Lesen der Eingabe");
+    }
+    TFeld feld;
+    feld.IstBruch = z[0] == "bruch";
+    feld.Wert = InitBruch(Ganzzahl(z[1], "Zähler"), Ganzzahl(z[2], "Nenner"));
+    if (!feld.IstBruch) {
+        feld.Eigene = z[3];
+    } else if (z.size() == 5 && !z[3].empty()) {
+        feld.Geschrieben = InitBruch(Ganzzahl(z[3], "Zähler"), Ganzzahl(z[4], "Nenner"));
+    }
+    return feld;
 }
 
 template <class F>
@@ -280,17 +343,12 @@ EMSCRIPTEN_KEEPALIVE const TAusgabe* qv_ausgabe()
     return &ausgabeOrt;
 }
 
-// Reduced numerator, denominator, pre-period, period, the p notation (empty
-// past MaxSchreibweisePeriode) and the 50-digit approximation.
+// The fraction's decimal parts as DeziTeile writes them.
 EMSCRIPTEN_KEEPALIVE int qv_bruch_zu_dezi(std::int32_t lz, std::int32_t ln)
 {
     return Antworte([&] {
         TArgumente a;
-        const TPeriodenLaengen p = PeriodenLaengen(Bruch(a, lz, ln));
-        const std::string notation =
-            p.Periode <= MaxSchreibweisePeriode ? InSchreibweise(p, TSchreibweise::P) : std::string();
-        return Text(p.Gekuerzt) + "\n" + std::to_string(p.Vorperiode) + "\n" + std::to_string(p.Periode) + "\n" +
-               notation + "\n" + Naeherung(p.Gekuerzt, 50);
+        return DeziTeile(PeriodenLaengen(Bruch(a, lz, ln)));
     });
 }
 
@@ -304,16 +362,13 @@ EMSCRIPTEN_KEEPALIVE int qv_dezimal_zu_bruch(std::int32_t lt)
     });
 }
 
-// lesart: 0 rounded, 1 cut. The fraction, then the ends of the interval
-// searched (empty for a notation with a period).
+// lesart: 0 rounded, 1 cut.
 EMSCRIPTEN_KEEPALIVE int qv_einfachster_bruch(std::int32_t lt, std::int32_t lesart)
 {
     return Antworte([&] {
         TArgumente a;
         const TEigeneForm form(a.Text(lt));
-        const TBruch b = EinfachsterBruch(form.Text(), Lesart(lesart));
-        const std::optional<TSuchintervall> intervall = Suchintervall(form.Text(), Lesart(lesart));
-        return Text(b) + "\n" + (intervall ? intervall->Von + "\n" + intervall->Bis : std::string("\n"));
+        return Text(EinfachsterBruch(form.Text(), Lesart(lesart)));
     });
 }
 
@@ -413,23 +468,12 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaerung(std::int32_t lz, std::int32_t ln)
     });
 }
 
-// What EinfachsterBruch searched, as the explanation's line; lesart as above.
-EMSCRIPTEN_KEEPALIVE int qv_erklaere_suche(std::int32_t lt, std::int32_t lesart)
-{
-    return Antworte([&] {
-        TArgumente a;
-        const TEigeneForm form(a.Text(lt));
-        const TErklaerungsZeile z =
-            ErklaereSuche(form.Text(), Lesart(lesart), EinfachsterBruch(form.Text(), Lesart(lesart)));
-        return z.Titel + ": " + z.Text;
-    });
-}
-
 // What the page's single field holds, read as the command line reads an
 // input: with a "/" a fraction ("bruch", reduced, then the fraction as
 // written where it fits, for the written division), otherwise a decimal in
 // any notation, read exactly ("dezimal", then its program's own form).
-EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
+// The start of qv_ergebnis, not called from JavaScript.
+int qv_lies_eingabe(std::int32_t lt)
 {
     return Antworte([&] {
         TArgumente a;
@@ -444,13 +488,105 @@ EMSCRIPTEN_KEEPALIVE int qv_lies_eingabe(std::int32_t lt)
     });
 }
 
-// The length in characters of the fraction's whole notation in the
-// program's own form, for every period length.
-EMSCRIPTEN_KEEPALIVE int qv_notations_laenge(std::int32_t lz, std::int32_t ln)
+namespace {
+
+// The simplest fraction behind `ziffern` rounded, then cut, as two sections
+// of qv_ergebnis's answer; `gefunden` tells whether either found one.
+std::string Suchen(std::string_view ziffern, bool* gefunden = nullptr)
 {
+    std::string t;
+    for (const TLesart lesart : {TLesart::Gerundet, TLesart::Abgeschnitten}) {
+        t += Abschnitt([&] {
+            const TBruch b = EinfachsterBruch(ziffern, lesart);
+            if (gefunden != nullptr) {
+                *gefunden = true;
+            }
+            return std::vector<std::string>{IntZuText(b.Zaehler), IntZuText(b.Nenner),
+                                            Zeile(ErklaereSuche(ziffern, lesart, b))};
+        });
+    }
+    return t;
+}
+
+// After the field's text failed to read: a calculator's digits too long for
+// an exact 64-bit fraction (no "/", no character out of place) may still
+// stand for a fraction, rounded or cut. Then the answer is "ziffern", the
+// digits in the program's own form, and the two search sections; otherwise
+// the reading's failure stands as it was.
+int NurZiffern(std::int32_t lt)
+{
+    const std::string fehler = ausgabe;
+    const std::string_view text(eingabe.data(), static_cast<std::size_t>(lt));
+    if (fehler.find('\n') != std::string::npos || text.find('/') != std::string_view::npos) {
+        return 1;  // its message stands, with the position it names
+    }
+    return Antworte([&] {
+        const TEigeneForm form(text);
+        bool gefunden = false;
+        const std::string suche = Suchen(form.Text(), &gefunden);
+        if (!gefunden) {
+            throw EArgument(fehler);
+        }
+        return "ziffern\n" + std::string(form.Text()) + "\n" + suche;
+    });
+}
+
+}  // namespace
+
+// Everything the page shows for its field's text at first, in one call:
+// the field read as qv_lies_eingabe reads it, then one analysis of the
+// value for all that follows. The answer, one part a line: "bruch" or
+// "dezimal"; the value in lowest terms (two lines); for a fraction the
+// fraction as written (two lines, empty where it does not fit), for a
+// decimal its program's own form and an empty line; the parts DeziTeile
+// writes; the length of the whole notation in the program's own form; then
+// the sections, each as Abschnitt writes it: the explanation, the working
+// (the written division of the fraction as written, at most `schritte`
+// steps, or the equation method of the decimal) and, for a decimal without
+// a period, the simplest fraction behind its digits rounded and then cut
+// (numerator, denominator and the search's sentence). Digits that do not
+// read as an exact 64-bit fraction answer as NurZiffern says. When `hoechstens` is
+// not negative and the pre-period and period have more digits together,
+// the answer is only the line "lang", and nothing is written.
+EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int32_t hoechstens)
+{
+    if (qv_lies_eingabe(lt) != 0) {
+        return NurZiffern(lt);
+    }
+    const std::string gelesen = ausgabe;
     return Antworte([&] {
         TArgumente a;
-        return std::to_string(NotationsLaenge(AnalysiereBruch(Bruch(a, lz, ln)), TSchreibweise::P));
+        a.Text(lt);
+        const std::size_t schritte = Schritte(a.Text(ls));
+        const TFeld feld = Feld(gelesen);
+        const TPeriodenAnalyse analyse = AnalysiereBruch(feld.Wert);
+        // Both lengths are below 2^63: their sum fits.
+        if (hoechstens >= 0 && static_cast<std::uint64_t>(analyse.Vorperiode) + analyse.Periode >
+                                   static_cast<std::uint64_t>(hoechstens)) {
+            return std::string("lang\n");
+        }
+        std::string t = (feld.IstBruch ? "bruch\n" : "dezimal\n") + Text(feld.Wert) + "\n" +
+                        (feld.IstBruch ? (feld.Geschrieben ? Text(*feld.Geschrieben) : std::string("\n"))
+                                       : feld.Eigene + "\n") +
+                        "\n" + DeziTeile(PeriodenLaengen(analyse)) + "\n" +
+                        std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n";
+        t += Abschnitt([&] {
+            std::vector<std::string> zeilen;
+            for (const TErklaerungsZeile& z : ErklaereBruch(analyse)) {
+                zeilen.push_back(Zeile(z));
+            }
+            return zeilen;
+        });
+        if (feld.IstBruch) {
+            t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });
+            return t;
+        }
+        t += Abschnitt([&] { return Gleichungsmethode(feld.Eigene); });
+        // Digits without a period may have been rounded or cut.
+        if (!LiesNotation(feld.Eigene).Periode) {
+            t += Suchen(feld.Eigene);
+        }
+        return t;
     });
 }
 

@@ -18,8 +18,9 @@ const umgebung = browserFuerAlleTests(async () => {
     ({ seite, fehler: konsole } = await neueSeite(umgebung.browser));
     await seite.goto(umgebung.server.adresse + 'index.html');
     await seite.evaluate(async () => {
-        const { ladeQuotiva } = await import('./quotiva.mjs');
+        const { ladeQuotiva, ladeSeitenhilfen } = await import('./quotiva.mjs');
         globalThis.q = await ladeQuotiva();
+        globalThis.h = await ladeSeitenhilfen();
     });
 });
 
@@ -276,6 +277,122 @@ describe('failures', () => {
         // The module is still whole after all of it.
         const [danach] = await rufe([['bruchZuDezi', '1', '7']]);
         assert.equal(danach.wert.notation, '0,p142857');
+        assert.deepEqual(konsole, []);
+    });
+});
+
+describe('the page\'s result in one call', () => {
+    // The text typed, and the fraction as written (a fraction) or the
+    // program's own form (a decimal).
+    const faelle = [
+        ['1/7', '1/7'],
+        ['2/6', '2/6'],
+        ['-1 1/4', '-5/4'],
+        ['9223372036854775807/9223372036854775806', '9223372036854775807/9223372036854775806'],
+        ['1/2000003', '1/2000003'],
+        ['0,1p6', '0,1p6'],
+        ['0.(3)', '0,p3'],
+        ['3,1416', '3,1416'],
+        ['-0,25', '-0,25'],
+        ['7', '7'],
+        ['0,p12345678901234567890', '0,p12345678901234567890'],
+    ];
+
+    test('says what the methods one by one say', async () => {
+        const antworten = await seite.evaluate((faelle) => {
+            const { q, h } = globalThis;
+            const oderMeldung = (rechnung) => {
+                try {
+                    return { wert: rechnung() };
+                } catch (e) {
+                    return { meldung: e.message };
+                }
+            };
+            return faelle.map(([text, wie]) => {
+                const e = h.ergebnis(text, '60');
+                const bruch = wie.includes('/');
+                const { zaehler: z, nenner: n } = bruch ? e : q.dezimalZuBruch(text);
+                const [wz, wn] = wie.split('/');
+                return {
+                    e,
+                    einzeln: {
+                        ...q.bruchZuDezi(z, n),
+                        erklaerung: oderMeldung(() => q.erklaerung(z, n)),
+                        rechenweg: oderMeldung(() => (bruch ? q.divisionsBild(wz, wn, '60') : q.gleichungsmethode(wie))),
+                        suche: Object.fromEntries(['gerundet', 'abgeschnitten'].map((l) => [l, oderMeldung(() => q.einfachsterBruch(wie, l))])),
+                        p: oderMeldung(() => q.inSchreibweise(z, n, 'p')),
+                    },
+                };
+            });
+        }, faelle);
+        faelle.forEach(([text, wie], i) => {
+            const { e, einzeln } = antworten[i];
+            const bruch = wie.includes('/');
+            const [z, n] = bruch ? ref.gekuerzt(...wie.split('/').map(BigInt)).map(String) : [einzeln.zaehler, einzeln.nenner];
+            assert.deepEqual(e.eingabe, {
+                art: bruch ? 'bruch' : 'dezimal',
+                zaehler: z,
+                nenner: n,
+                geschrieben: bruch ? { zaehler: wie.split('/')[0], nenner: wie.split('/')[1] } : null,
+                notation: bruch ? null : wie,
+            }, text);
+            for (const teil of ['zaehler', 'nenner', 'notation', 'vorperiode', 'periode', 'naeherung', 'erklaerung', 'rechenweg']) {
+                assert.deepEqual(e[teil], einzeln[teil], `${text}: ${teil}`);
+            }
+            assert.equal(e.zaehler, z, text);
+            assert.equal(e.nenner, n, text);
+            // The whole notation's length, also where it is too long to write.
+            // (The two too long to write here both have a period.)
+            const laenge = einzeln.p.wert?.length
+                ?? einzeln.naeherung.split(',')[0].length + 2 + Number(einzeln.vorperiode) + Number(einzeln.periode);
+            assert.equal(e.laenge, String(laenge), text);
+            if (bruch || wie.includes('p')) {
+                assert.equal(e.suche, undefined, text);
+            } else {
+                for (const [lesart, s] of Object.entries(einzeln.suche)) {
+                    const { zaehler: sz, nenner: sn, erklaerung } = e.suche[lesart].wert;
+                    assert.deepEqual({ zaehler: sz, nenner: sn }, s.wert, `${text} ${lesart}`);
+                    assert.ok(erklaerung.includes(`${sz}/${sn}`), `${text} ${lesart}: ${erklaerung}`);
+                }
+                assert.deepEqual(Object.keys(e.suche), ['gerundet', 'abgeschnitten'], text);
+            }
+        });
+        // The long period is not written, only counted.
+        assert.equal(antworten[4].e.notation, null);
+    });
+
+    test('a longer expansion than asked for is not written; a failure is the reading\'s', async () => {
+        const a = await seite.evaluate(() => {
+            const fehler = (text, schritte = '60') => {
+                try {
+                    globalThis.h.ergebnis(text, schritte);
+                    return null;
+                } catch (e) {
+                    return { meldung: e.message, position: e.position ?? null };
+                }
+            };
+            const { q, h } = globalThis;
+            let dezimal;
+            try {
+                q.dezimalZuBruch('0,1x');
+            } catch (e) {
+                dezimal = { meldung: e.message, position: e.position ?? null };
+            }
+            return {
+                kurz: [h.ergebnis('1/28', '60', 7), h.ergebnis('1/28', '60', 8)?.notation,
+                    h.ergebnis('0,1p6', '60', 1), h.ergebnis('0,1p6', '60', 2)?.zaehler],
+                nenner: fehler('1/0'),
+                syntax: fehler('0,1x'),
+                dezimal,
+                schritte: fehler('1/7', '1000001'),
+            };
+        });
+        // 1/28 = 0,03p571428: 2 + 6 digits; 1/6 = 0,1p6: 1 + 1.
+        assert.deepEqual(a.kurz, [null, '0,03p571428', null, '1']);
+        assert.deepEqual(a.nenner, { meldung: 'Der Nenner darf nicht 0 sein', position: null });
+        assert.deepEqual(a.syntax, a.dezimal);
+        assert.equal(a.syntax.position, 4);
+        assert.deepEqual(a.schritte, { meldung: 'Schritte: eine ganze Zahl von 0 bis 1.000.000', position: null });
         assert.deepEqual(konsole, []);
     });
 });
