@@ -48,8 +48,6 @@ void MinusEins(std::string& ziffern)
 
 // With up to 37 fractional digits both ends of the interval, over the
 // common denominator 2 * 10^k, fit in 128 bits, and the search is exact.
-// Either way the magnitude's lower end belongs to the interval: a value
-// half a unit below the digits is rounded up to them (0,75 to 0,8).
 constexpr std::size_t KurzeStellen = 37;
 
 std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesart lesart)
@@ -58,6 +56,8 @@ std::optional<TKleinerBruch> ImKurzenIntervall(std::string_view nachkomma, TLesa
         return w * 10 + TU128(static_cast<std::uint64_t>(c - '0'));
     });
     const TU128 einheit = ZehnHoch(static_cast<int>(nachkomma.size()));
+    // Either way the magnitude's lower end belongs to the interval: a value
+    // half a unit below the digits is rounded up to them (0,75 to 0,8).
     if (lesart == TLesart::Gerundet) {
         return EinfachsterImIntervall({wert * 2 - 1, einheit * 2, true}, {wert * 2 + 1, einheit * 2, false},
                                       MaxNenner);

@@ -94,6 +94,17 @@ TEST(QuotivaCli, LengthsAndApproximation)
     EXPECT_EQ(ueber.aus.substr(0, ueber.aus.find("\n0\t0\n") + 5),
               "0.p3\t0.33333333333333333333333333333333333333333333333333\n0\t0\n");
     EXPECT_EQ(ueber.aus.substr(ueber.aus.rfind('\t')), "\t-0.00000000000000000021684043449710088680149056017398\n");
+    // A cut on a 0 of the period keeps it, in the text and in JSON.
+    const std::string zehnElftel = "0," + [] {
+        std::string s;
+        for (int i = 0; i < 25; ++i) {
+            s += "90";
+        }
+        return s;
+    }();
+    EXPECT_EQ(Starte({"--approx", "10/11", "-1/101"}).aus,
+              "0,p90\t" + zehnElftel + "\n-0,p0099\t-0,00990099009900990099009900990099009900990099009900\n");
+    EXPECT_EQ(JsonZeilen(Starte({"--json", "10/11"}).aus)[0]["approximation"], zehnElftel);
 }
 
 TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
