@@ -6,6 +6,7 @@
 #include "core/zahlen/pruefebasis.h"
 #include "core/schreiben/basisziffern.h"
 #include "core/schreiben/schreibweise.h"
+#include "core/schreiben/zahlinbasis.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 std::string GanzInBasis(std::uint64_t wert, std::uint64_t basis)
 {
-    std::string ziffern;
-    do {
-        ziffern.insert(ziffern.begin(), ZiffernZeichen(wert % basis));
-        wert /= basis;
-    } while (wert != 0);
-    return ziffern;
+    return ZahlInBasis(wert, static_cast<int>(basis));
 }
 
 // Sign, integer part and the first `anzahl` fractional digits of b in the
