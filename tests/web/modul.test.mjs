@@ -250,8 +250,12 @@ describe('failures', () => {
             [['dezimalZuBruch', '0,p' + '3'.repeat(2_000_000)], null],
             [['schriftlicheDivision', '1', '7', '1000001'], 'Schritte: eine ganze Zahl von 0 bis 1.000.000'],
             [['divisionsBild', '1', '0', '60'], 'Der Nenner darf nicht 0 sein'],
-            // The equation method reads as the window's decimal field does.
-            [['gleichungsmethode', '0,1x'], 'Periode zu lang'],
+            [['divisionsBild', '1', '6', '60', 37], 'Basis: eine ganze Zahl von 2 bis 36'],
+            // The equation method reads as the exact reader does, in any base.
+            [['gleichungsmethode', '0,1x'], 'keine Dezimalzahl: unerwartetes Zeichen an Position 4'],
+            [['gleichungsmethode', '0,p' + '1234567890'.repeat(3)], null],
+            [['gleichungsmethode', '0,1', 1], 'Basis: eine ganze Zahl von 2 bis 36'],
+            [['erklaerung', '1', '3', 'zehn'], 'Basis: eine ganze Zahl von 2 bis 36'],
             [['bruchZuDezi', String(ref.MIN), String(-ref.MAX)], UEBERLAUF],
             [['erklaerung', '5', '0'], 'Der Nenner darf nicht 0 sein'],
         ];
