@@ -81,7 +81,7 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
     if (e.Suche) {
         zeilen.push_back(*e.Suche);
     }
-    const std::vector<TErklaerungsZeile> bruch = ErklaereBruch(*e.Analyse, o.Dezimalzeichen());
+    const std::vector<TErklaerungsZeile> bruch = ErklaereBruch(*e.Analyse, o.Dezimalzeichen(), o.Basis);
     zeilen.insert(zeilen.end(), bruch.begin(), bruch.end());
     return zeilen;
 }
@@ -94,9 +94,9 @@ std::vector<std::string> Rechenweg(const TErgebnis& e, const TOptionen& o)
 {
     try {
         if (e.AusBruch) {
-            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte, o.Dezimalzeichen());
+            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte, o.Dezimalzeichen(), o.Basis);
         }
-        return Gleichungsmethode(*e.Notation, o.Dezimalzeichen());
+        return Gleichungsmethode(*e.Notation, o.Dezimalzeichen(), o.Basis);
     } catch (const Exception& fehler) {
         return {std::string(e.AusBruch ? "Keine schriftliche Division: " : "Keine Gleichungsmethode: ") +
                 fehler.what()};

@@ -69,6 +69,7 @@
 #include "core/schreiben/naeherung.h"
 #include "core/schreiben/schreibenotation.h"
 #include "core/schreiben/schreibweise.h"
+#include "core/schreiben/zahlinbasis.h"
 #include "core/schreiben/ziffernfolge.h"
 
 // Reading
@@ -84,6 +85,7 @@
 #include "core/basen/basis.h"
 
 // Explanations
+#include "core/erklaerungen/basissatz.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/erklaerungen/gleichungsmethode.h"
 #include "core/erklaerungen/schriftlichedivision.h"

@@ -216,14 +216,16 @@ function methoden(kern) {
                 vollstaendig: vollstaendig === '1',
             };
         },
-        divisionsBild(zaehler, nenner, maxSchritte) {
-            return zeilen(kern.rufe3(m._qv_divisions_bild, zaehler, nenner, maxSchritte));
+        // The working and the explanation in base 10, or in the base given,
+        // every number of the working written in it.
+        divisionsBild(zaehler, nenner, maxSchritte, basis = 10) {
+            return zeilen(kern.rufe4(m._qv_divisions_bild, zaehler, nenner, maxSchritte, basis));
         },
-        gleichungsmethode(text) {
-            return zeilen(kern.rufe1(m._qv_gleichungsmethode, text));
+        gleichungsmethode(text, basis = 10) {
+            return zeilen(kern.rufe2(m._qv_gleichungsmethode, text, basis));
         },
-        erklaerung(zaehler, nenner) {
-            return zeilen(kern.rufe2(m._qv_erklaerung, zaehler, nenner));
+        erklaerung(zaehler, nenner, basis = 10) {
+            return zeilen(kern.rufe3(m._qv_erklaerung, zaehler, nenner, basis));
         },
         // The whole expansion in the program's own form, handed to
         // stueck(text) in pieces; fortschritt(geschrieben, gesamt) returning

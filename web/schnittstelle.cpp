@@ -438,30 +438,41 @@ EMSCRIPTEN_KEEPALIVE int qv_schriftliche_division(std::int32_t lz, std::int32_t 
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int qv_divisions_bild(std::int32_t lz, std::int32_t ln, std::int32_t lm)
+// The working and the explanation in a base (its text, empty for 10), every
+// number of the working written in it.
+EMSCRIPTEN_KEEPALIVE int qv_divisions_bild(std::int32_t lz, std::int32_t ln, std::int32_t lm, std::int32_t lb)
 {
     return Antworte([&] {
         TArgumente a;
         const TBruch b = BruchWieGeschrieben(a, lz, ln);
-        return Zeilen(DivisionsBild(b, Schritte(a.Text(lm))));
+        const std::size_t schritte = Schritte(a.Text(lm));
+        return Zeilen(DivisionsBild(b, schritte, ',', Basis(a.Text(lb))));
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int qv_gleichungsmethode(std::int32_t lt)
+// Base 10 reads every notation the page takes, another base the program's own.
+EMSCRIPTEN_KEEPALIVE int qv_gleichungsmethode(std::int32_t lt, std::int32_t lb)
 {
     return Antworte([&] {
         TArgumente a;
-        const TEigeneForm form(a.Text(lt));
+        const std::string_view text = a.Text(lt);
+        const int basis = Basis(a.Text(lb));
+        if (basis != 10) {
+            return Zeilen(Gleichungsmethode(text, ',', basis));
+        }
+        const TEigeneForm form(text);
         return Zeilen(Gleichungsmethode(form.Text()));
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int qv_erklaerung(std::int32_t lz, std::int32_t ln)
+EMSCRIPTEN_KEEPALIVE int qv_erklaerung(std::int32_t lz, std::int32_t ln, std::int32_t lb)
 {
     return Antworte([&] {
         TArgumente a;
+        const TBruch b = Bruch(a, lz, ln);
+        const int basis = Basis(a.Text(lb));
         std::vector<std::string> zeilen;
-        for (const TErklaerungsZeile& z : ErklaereBruch(Bruch(a, lz, ln))) {
+        for (const TErklaerungsZeile& z : ErklaereBruch(b, ',', basis)) {
             zeilen.push_back(z.Titel + ": " + z.Text);
         }
         return Zeilen(zeilen);

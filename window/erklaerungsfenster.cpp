@@ -38,8 +38,13 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
 {
     QString html = QStringLiteral("<h3>") + fenstertext::Rechenweg + QStringLiteral("</h3>");
     if (notation) {
-        return html + QStringLiteral("<p>") + fenstertext::Gleichungsmethode + QStringLiteral("</p>") +
-               Vorformatiert(Gleichungsmethode(*notation));
+        try {
+            return html + QStringLiteral("<p>") + fenstertext::Gleichungsmethode + QStringLiteral("</p>") +
+                   Vorformatiert(Gleichungsmethode(*notation));
+        } catch (const Exception&) {
+            // A notation the field reads but the shared grammar does not (an
+            // integer part with a prefix, "$10,5"): the division of its value.
+        }
     }
     try {
         return html + QStringLiteral("<p>") + fenstertext::SchriftlicheDivision + QStringLiteral("</p>") +

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/perioden/laengeninbasis.h"
+#include "core/perioden/ordnung.h"
 #include "core/schreiben/inbasis.h"
 #include "core/zahlen/pruefebasis.h"
 #include "core/schreiben/bruchzudezi.h"
@@ -118,6 +119,105 @@ std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze, char d
     return SchreibeNotation(n);
 }
 
+// p1^e1 · p2^e2 · ...; "1" for none.
+std::string Produkt(const ordnung::Faktoren& faktoren)
+{
+    std::string text;
+    for (const auto& [p, e] : faktoren) {
+        text += (text.empty() ? "" : " · ") + Potenz(p, static_cast<std::uint64_t>(e));
+    }
+    return text.empty() ? "1" : text;
+}
+
+// The primes of a factorisation, "2, 3 und 5".
+std::string Primzahlen(const ordnung::Faktoren& faktoren)
+{
+    std::string text;
+    for (std::size_t i = 0; i < faktoren.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == faktoren.size() ? " und " : ", ") + Zahl(faktoren[i].first);
+    }
+    return text;
+}
+
+// "n = p^e · ...", or "n, eine Primzahl", or just "n" for 1.
+std::string MitZerlegung(std::uint64_t n, const ordnung::Faktoren& faktoren)
+{
+    const std::string zerlegung = Produkt(faktoren);
+    if (zerlegung == Zahl(n)) {
+        return zerlegung + (n > 1 ? ", eine Primzahl" : "");
+    }
+    return Zahl(n) + " = " + zerlegung;
+}
+
+// The explanation of a fraction's expansion in a base other than 10: the
+// same steps as in base 10, with the primes of the base in place of 2 and 5
+// and the order of the base modulo the rest. Counts and factors are decimal
+// numbers, the digits are in the base; the line on the base says so.
+std::vector<TErklaerungsZeile> ErklaerungInBasis(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
+{
+    const TBasisZerlegung z = ZerlegeInBasis(a.Gekuerzt, basis);
+    const auto nenner = static_cast<std::uint64_t>(a.Gekuerzt.Nenner);
+    const std::string basisText = Zahl(static_cast<std::uint64_t>(basis));
+    const std::string primzahlen = Primzahlen(z.BasisFaktoren);
+    std::vector<TErklaerungsZeile> zeilen;
+    zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
+                                               : Bruch(b) + " = " + Bruch(a.Gekuerzt) + " gekürzt"});
+    zeilen.push_back({"Basis", MitZerlegung(static_cast<std::uint64_t>(basis), z.BasisFaktoren) +
+                                   " – die Zahlen dieser Erklärung stehen zur Basis 10, die Ziffern zur Basis " +
+                                   basisText});
+    zeilen.push_back({"Nenner", MitZerlegung(nenner, ordnung::Faktorisiere(nenner))});
+
+    const std::uint64_t vp = z.Laengen.Vorperiode;
+    std::string vorperiode;
+    if (vp == 0) {
+        vorperiode = z.Rest == 1 ? "keine"
+                                 : "keine – der Nenner enthält keinen Primfaktor der Basis (" + primzahlen +
+                                       "), die Periode beginnt gleich nach dem Komma";
+    } else {
+        // For each prime of the base in the denominator: its exponent there
+        // divided by its exponent in the base, rounded up.
+        std::string gruende;
+        for (const auto& [p, e] : z.GemeinsameFaktoren) {
+            const auto f = std::find_if(z.BasisFaktoren.begin(), z.BasisFaktoren.end(),
+                                        [p = p](const auto& g) { return g.first == p; })
+                               ->second;
+            const auto ue = static_cast<std::uint64_t>(e);
+            const auto uf = static_cast<std::uint64_t>(f);
+            gruende += (gruende.empty() ? "" : "; ") + Potenz(p, ue) + " im Nenner, " + Potenz(p, uf) + " in " +
+                       basisText + ": ⌈" + Zahl(ue) + "/" + Zahl(uf) + "⌉ = " + Zahl((ue + uf - 1) / uf);
+        }
+        vorperiode = Stellen(vp) + " – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die " +
+                     "in der Basis, aufgerundet, und davon die größte: " + gruende + ". Erst " + basisText +
+                     Hochgestellt(vp) + " ist durch " + Produkt(z.GemeinsameFaktoren) +
+                     " teilbar, nach diesen Stellen bleibt nur der Rest als Nenner";
+    }
+    zeilen.push_back({"Vorperiode", vorperiode});
+
+    if (z.Rest == 1) {
+        zeilen.push_back({"Rest", nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
+                                              : "1 – der Nenner hat nur Primfaktoren der Basis (" + primzahlen + ")"});
+        zeilen.push_back({"Periode", vp == 0 ? "keine – der Bruch ist eine ganze Zahl"
+                                             : "keine – die Entwicklung bricht nach der Vorperiode ab"});
+    } else {
+        const std::string rest = Zahl(z.Rest);
+        const std::string restZerlegung = Produkt(z.RestFaktoren);
+        zeilen.push_back({"Rest", (restZerlegung == rest ? rest : rest + " = " + restZerlegung) +
+                                      " – der Nenner ohne die Primfaktoren der Basis (" + primzahlen + ")"});
+        zeilen.push_back({"Periode", Stellen(z.Laengen.Periode) + ". Das ist die kleinste Zahl k mit " + basisText +
+                                         "ᵏ ≡ 1 (mod " + rest + "): nach k Stellen kehrt der Rest der Division " +
+                                         "wieder. k teilt λ(" + rest + ") = " +
+                                         Zahl(ordnung::Carmichael(z.RestFaktoren)) +
+                                         ", den Wert der Carmichael-Funktion"});
+    }
+
+    const std::uint64_t alle = vp + z.Laengen.Periode;
+    zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern)
+                          ? "Erste " + std::to_string(MaxZiffern) + " Nachkommastellen"
+                          : std::string("Ziffern"),
+                      InBasisBis(a.Gekuerzt, basis, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen)});
+    return zeilen;
+}
+
 }  // namespace
 
 std::string Gruppiert(std::uint64_t w)
@@ -131,10 +231,15 @@ std::string Gruppiert(std::uint64_t w)
 
 std::string Hochgestellt(std::uint64_t w)
 {
-    static constexpr std::string_view ziffern[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    return Hochgestellt(std::string_view(std::to_string(w)));
+}
+
+std::string Hochgestellt(std::string_view ziffern)
+{
+    static constexpr std::string_view hoch[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string text;
-    for (const char c : std::to_string(w)) {
-        text += ziffern[c - '0'];
+    for (const char c : ziffern) {
+        text += hoch[c - '0'];
     }
     return text;
 }
@@ -189,9 +294,13 @@ TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen)
 namespace {
 
 // The explanation of `b`, whose analysis is `a`.
-std::vector<TErklaerungsZeile> Erklaerung(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen)
+std::vector<TErklaerungsZeile> Erklaerung(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
 {
     PruefeDezimalzeichen(dezimalzeichen);
+    PruefeBasis(basis);
+    if (basis != 10) {
+        return ErklaerungInBasis(b, a, dezimalzeichen, basis);
+    }
     std::vector<TErklaerungsZeile> zeilen;
 
     zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
@@ -240,14 +349,14 @@ std::vector<TErklaerungsZeile> Erklaerung(TBruch b, const TPeriodenAnalyse& a, c
 
 }  // namespace
 
-std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen)
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen, int basis)
 {
-    return Erklaerung(b, AnalysiereBruch(b), dezimalzeichen);
+    return Erklaerung(b, AnalysiereBruch(b), dezimalzeichen, basis);
 }
 
-std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen)
+std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
 {
-    return Erklaerung(a.Gekuerzt, a, dezimalzeichen);
+    return Erklaerung(a.Gekuerzt, a, dezimalzeichen, basis);
 }
 
 }  // namespace quotiva

@@ -21,14 +21,24 @@ struct TErklaerungsZeile {
 // with Rest's factorisation, the pre-period as the larger exponent, the
 // period as the order of 10 modulo Rest with Carmichael's lambda, its length
 // also where a search remainder by remainder stops short of it, and the
-// first digits (at most MaxZiffern) after `dezimalzeichen`. Raises what
-// Kuerzen raises, and std::invalid_argument for a sign other than ','
-// or '.'.
-std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ',');
+// first digits (at most MaxZiffern) after `dezimalzeichen`.
+//
+// In a base other than 10 (2 to 36) the same for the expansion in that
+// base: a line on the base names its primes (and that the explanation's
+// numbers are decimal, its digits in the base), the pre-period is for each
+// prime of the base in the denominator its exponent there divided by its
+// exponent in the base, rounded up, the largest of these (in base 16, 2⁵
+// gives ⌈5/4⌉ = 2 places), the rest is the denominator without the base's
+// primes, the period the order of the base modulo the rest, and the digits
+// are those of the base, "…" where they are cut.
+//
+// Raises what Kuerzen raises, and std::invalid_argument for a sign other
+// than ',' or '.' or a base outside 2 to 36.
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ',', int basis = 10);
 
 // The same for the fraction `a` analysed, as if it had been given reduced:
 // for a caller that has the analysis already.
-std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen = ',');
+std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen = ',', int basis = 10);
 
 // What EinfachsterBruch searched to find `ergebnis` for `text`, as the
 // explanation's first line: "0,8 gerundet (ab 5 aufgerundet): einfachster
@@ -52,5 +62,8 @@ std::string Gruppiert(std::uint64_t w);
 
 // The digits of w as superscripts ("²³" for 23).
 std::string Hochgestellt(std::uint64_t w);
+
+// Digits 0-9 as superscripts, in any base up to 10 ("¹⁰¹" for 101).
+std::string Hochgestellt(std::string_view ziffern);
 
 }  // namespace quotiva

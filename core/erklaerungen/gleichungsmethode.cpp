@@ -2,31 +2,57 @@
 
 #include <algorithm>
 
-#include "core/zahlen/checked.h"
-#include "core/lesen/dezimalteile.h"
-#include "core/zahlen/fehlerfaelle.h"
-#include "core/lesen/dezizubruch.h"
+#include "core/erklaerungen/basissatz.h"
 #include "core/erklaerungen/erklaerung.h"
-#include "core/zahlen/textzuint64.h"
-#include "core/zahlen/u128.h"
+#include "core/lesen/ausbasis.h"
+#include "core/lesen/dezizubruchgenau.h"
+#include "core/lesen/notation.h"
+#include "core/schreiben/zahlinbasis.h"
+#include "core/schreiben/ziffernquelle.h"
+#include "core/zahlen/checked.h"
+#include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/pruefebasis.h"
 
 namespace quotiva {
 namespace {
 
 constexpr std::string_view Minus = "−";  // U+2212, as printed mathematics writes it
 
-std::string Dezimal(TU128 x)
+// Digits as written, upper-case: "a" in base 16 is written "A".
+std::string Gross(std::string_view ziffern)
 {
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<std::uint64_t>(x % 10)));
-        x = x / 10;
-    } while (x != 0);
-    return s;
+    std::string text(ziffern.size(), '0');
+    std::transform(ziffern.begin(), ziffern.end(), text.begin(),
+                   [](char c) { return ZiffernZeichen(static_cast<std::uint64_t>(Ziffernwert(c))); });
+    return text;
 }
 
-// 10^m before x: "x", "10·x", …, "1000·x", then "10⁴·x".
-std::string MalX(std::size_t m)
+// Without leading zeros; "0" for none left.
+std::string OhneNullen(std::string ziffern)
+{
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    ziffern.erase(0, std::min(erste, ziffern.size() - 1));
+    return ziffern.empty() ? "0" : ziffern;
+}
+
+// a − b for digit strings in the base, a ≥ b, without leading zeros.
+std::string Differenz(const std::string& a, const std::string& b, int basis)
+{
+    std::string d = a;
+    int borgen = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::size_t stelle = a.size() - 1 - i;
+        int wert = Ziffernwert(a[stelle]) - borgen - (i < b.size() ? Ziffernwert(b[b.size() - 1 - i]) : 0);
+        borgen = wert < 0 ? 1 : 0;
+        wert += borgen * basis;
+        d[stelle] = ZiffernZeichen(static_cast<std::uint64_t>(wert));
+    }
+    return OhneNullen(std::move(d));
+}
+
+// The base's m-th power before x: "x", "10·x", …, "1000·x", then "10⁴·x",
+// the exponent in the base ("10^1A·x" above base 10, without superscript letters).
+std::string MalX(std::size_t m, int basis)
 {
     if (m == 0) {
         return "x";
@@ -34,14 +60,14 @@ std::string MalX(std::size_t m)
     if (m <= 3) {
         return "1" + std::string(m, '0') + "·x";
     }
-    return "10" + Hochgestellt(m) + "·x";
+    const std::string hoch = ZahlInBasis(m, basis);
+    return basis <= 10 ? "10" + Hochgestellt(std::string_view(hoch)) + "·x" : "10^" + hoch + "·x";
 }
 
-// The digits a notation stands for: magnitude of the integer part, the
-// pre-period and the period, as DeziZuBruch reads them.
+// The digits a notation stands for: its integer part without leading zeros,
+// the pre-period and the period, upper-case.
 struct TZiffern {
-    bool Negativ = false;
-    std::uint64_t Ganz = 0;
+    std::string Ganz;
     std::string Vorperiode;
     std::string Periode;
 
@@ -57,21 +83,21 @@ struct TZiffern {
         return Periode[(i - Vorperiode.size() - 1) % Periode.size()];
     }
 
-    // 10^m x, its integer part exact: the integer part followed by m digits.
-    TU128 Verschoben(std::size_t m) const
+    // The integer part of b^m x: the integer part followed by m digits.
+    std::string Verschoben(std::size_t m) const
     {
-        TU128 wert = Ganz;
+        std::string wert = Ganz;
         for (std::size_t i = 1; i <= m; ++i) {
-            wert = wert * 10 + TU128(static_cast<std::uint64_t>(Ziffer(i) - '0'));
+            wert += Ziffer(i);
         }
-        return wert;
+        return OhneNullen(std::move(wert));
     }
 
     // "10^m·x = <integer part>,<digits up to position bis>…", with
     // `dezimalzeichen` for the comma.
-    std::string Zeile(std::size_t m, std::size_t bis, char dezimalzeichen) const
+    std::string Zeile(std::size_t m, std::size_t bis, char dezimalzeichen, int basis) const
     {
-        std::string text = MalX(m) + " = " + Dezimal(Verschoben(m));
+        std::string text = MalX(m, basis) + " = " + Verschoben(m);
         if (Periode.empty()) {
             if (m < Vorperiode.size()) {
                 text += dezimalzeichen + Vorperiode.substr(m);
@@ -86,85 +112,90 @@ struct TZiffern {
     }
 };
 
-TZiffern ZiffernVon(std::string_view notation)
+// The value's forms that the last line names, each once: the fraction found,
+// the same reduced, both in the base, and the value as the program prints a
+// fraction.
+std::string Kette(std::vector<std::string> formen, std::string_view vor)
 {
-    const TDezimalteile t = TeileDezimalzahl(notation);
-    TZiffern z;
-    z.Negativ = t.Negativ;
-    std::int64_t ganz = 0;
-    std::int32_t position = 0;
-    if (!t.Ganzteil.empty() && TextZuInt64(t.Ganzteil, ganz, position)) {
-        z.Ganz = checked::magnitude(ganz);
+    formen.erase(std::unique(formen.begin(), formen.end()), formen.end());
+    std::string text;
+    for (const std::string& f : formen) {
+        text += (text.empty() ? "" : " = ") + std::string(vor) + f;
     }
-    z.Vorperiode = std::string(t.Vorperiode.value_or(std::string_view()));
-    z.Periode = std::string(t.Periode.value_or(std::string_view()));
-    return z;
+    return text;
 }
 
-std::string Bruch(TU128 zaehler, TU128 nenner)
+// The magnitude of b as a fraction (a whole number without "/1"), in the base.
+std::string Betrag(TBruch b, int basis)
 {
-    return Dezimal(zaehler) + "/" + Dezimal(nenner);
+    return ZahlInBasis(checked::magnitude(b.Zaehler), basis) +
+           (b.Nenner == 1 ? "" : "/" + ZahlInBasis(static_cast<std::uint64_t>(b.Nenner), basis));
 }
 
-// "x = 15/90 = 1/6": the fraction found, and reduced where it is not already.
-std::string Loesung(const std::string& bruch, const std::string& gekuerzt)
+// The sentence in place of the lines for digits too many to write out.
+std::string ZuLang(std::string_view was, std::size_t stellen)
 {
-    return "x = " + bruch + (bruch == gekuerzt ? "" : " = " + gekuerzt);
+    return std::string(was) + " hat " + Gruppiert(stellen) + " Stellen, mehr als die " +
+           Gruppiert(MaxGleichungsStellen) + ", die die Gleichungsmethode ausschreibt.";
 }
 
 }  // namespace
 
-std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezimalzeichen)
+std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezimalzeichen, int basis)
 {
     PruefeDezimalzeichen(dezimalzeichen);
+    PruefeBasis(basis);
     // Its errors, and the reduced value the lines end in.
-    const TBruch ergebnis = DeziZuBruch(notation);
-    const TZiffern z = ZiffernVon(notation);
-    // A whole number is written as one, not over 1.
-    const std::string gekuerzt = std::to_string(checked::magnitude(ergebnis.Zaehler)) +
-                                 (ergebnis.Nenner == 1 ? "" : "/" + std::to_string(ergebnis.Nenner));
+    const TBruch ergebnis = basis == 10 ? DeziZuBruchGenau(notation) : AusBasis(notation, basis);
+    const TNotation n = basis == 10 ? LiesNotation(notation) : NotationInBasis(notation, basis);
+    const TZiffern z{OhneNullen(Gross(n.Ganzteil)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
     const std::size_t v = z.Vorperiode.size();
     const std::size_t k = z.Periode.size();
+    if (k > MaxGleichungsStellen) {
+        return {ZuLang("Die Periode", k)};
+    }
+    if (v > MaxGleichungsStellen) {
+        return {ZuLang(k == 0 ? "Der Nachkommateil" : "Die Vorperiode", v)};
+    }
+    const std::string gekuerzt = Betrag(ergebnis, basis);
+    const std::string dezimal = Betrag(ergebnis, 10);
     std::vector<std::string> zeilen;
 
     if (k == 0) {
-        // Shifted past the last digit, the value is an integer.
-        const TU128 zaehler = z.Verschoben(v);
-        TU128 nenner = 1;
-        for (std::size_t i = 0; i < v; ++i) {
-            nenner = nenner * 10;
-        }
-        zeilen.push_back(z.Zeile(0, 0, dezimalzeichen));
+        zeilen.push_back(z.Zeile(0, 0, dezimalzeichen, basis));
         // Without fractional digits the first line is already the answer.
         if (v > 0) {
-            zeilen.push_back(z.Zeile(v, 0, dezimalzeichen));
-            zeilen.push_back(Loesung(Bruch(zaehler, nenner), gekuerzt));
+            // Shifted past the last digit, the value is an integer.
+            zeilen.push_back(z.Zeile(v, 0, dezimalzeichen, basis));
+            zeilen.push_back("x = " + Kette({z.Verschoben(v) + "/1" + std::string(v, '0'), gekuerzt, dezimal}, ""));
+        } else {
+            zeilen.back() = "x = " + Kette({z.Verschoben(0), gekuerzt, dezimal}, "");
         }
     } else {
         // Shifted by v and by v + k digits, the repeating tails line up, and
-        // their difference is an integer.
+        // their difference is an integer: b^(v+k) − b^v is k highest digits
+        // followed by v zeros.
         const std::size_t bis = v + k + 3;
-        zeilen.push_back(z.Zeile(0, bis, dezimalzeichen));
+        zeilen.push_back(z.Zeile(0, bis, dezimalzeichen, basis));
         if (v > 0) {
-            zeilen.push_back(z.Zeile(v, bis, dezimalzeichen));
+            zeilen.push_back(z.Zeile(v, bis, dezimalzeichen, basis));
         }
-        zeilen.push_back(z.Zeile(v + k, bis, dezimalzeichen));
-        const TU128 a = z.Verschoben(v + k);
-        const TU128 b = z.Verschoben(v);
-        TU128 nenner = 1;
-        TU128 zehnHochV = 1;
-        for (std::size_t i = 0; i < v + k; ++i) {
-            nenner = nenner * 10;
-            zehnHochV = i < v ? zehnHochV * 10 : zehnHochV;
-        }
-        nenner = nenner - zehnHochV;
-        zeilen.push_back(MalX(v + k) + " " + std::string(Minus) + " " + MalX(v) + " = " + Dezimal(a) + " " +
-                         std::string(Minus) + " " + Dezimal(b));
-        zeilen.push_back(Dezimal(nenner) + "·x = " + Dezimal(a - b));
-        zeilen.push_back(Loesung(Bruch(a - b, nenner), gekuerzt));
+        zeilen.push_back(z.Zeile(v + k, bis, dezimalzeichen, basis));
+        const std::string a = z.Verschoben(v + k);
+        const std::string b = z.Verschoben(v);
+        const std::string nenner =
+            std::string(k, ZiffernZeichen(static_cast<std::uint64_t>(basis - 1))) + std::string(v, '0');
+        const std::string differenz = Differenz(a, b, basis);
+        zeilen.push_back(MalX(v + k, basis) + " " + std::string(Minus) + " " + MalX(v, basis) + " = " + a + " " +
+                         std::string(Minus) + " " + b);
+        zeilen.push_back(nenner + "·x = " + differenz);
+        zeilen.push_back("x = " + Kette({differenz + "/" + nenner, gekuerzt, dezimal}, ""));
     }
     if (ergebnis.Zaehler < 0) {
-        zeilen.push_back(std::string(Minus) + "x = " + std::string(Minus) + gekuerzt);
+        zeilen.push_back(std::string(Minus) + "x = " + Kette({gekuerzt, dezimal}, Minus));
+    }
+    if (basis != 10) {
+        zeilen.insert(zeilen.begin(), BasisSatz(basis) + (gekuerzt == dezimal ? "" : " Nach dem letzten „=“ steht der Wert zur Basis 10."));
     }
     return zeilen;
 }

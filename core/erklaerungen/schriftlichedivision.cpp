@@ -4,14 +4,20 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/erklaerungen/basissatz.h"
+#include "core/lesen/notation.h"
 #include "core/schreiben/schreibweise.h"
+#include "core/schreiben/zahlinbasis.h"
+#include "core/schreiben/ziffernquelle.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/pruefebasis.h"
 
 namespace quotiva {
 
-TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
+TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte, int basis)
 {
+    PruefeBasis(basis);
     if (b.Nenner == 0) {
         checked::raiseDivByZero();
     }
@@ -30,8 +36,8 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
     // A partial dividend never exceeds the part of the dividend read so far,
     // so only 2^63 itself can fail to fit.
     std::int64_t teil = 0;
-    for (const char ziffer : std::to_string(dividend)) {
-        teil = checked::add(checked::mul(teil, 10), ziffer - '0');
+    for (const char ziffer : ZahlInBasis(dividend, basis)) {
+        teil = checked::add(checked::mul(teil, basis), Ziffernwert(ziffer));
         if (d.GanzSchritte.empty() && static_cast<std::uint64_t>(teil) < divisor) {
             continue;
         }
@@ -50,7 +56,7 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
             break;
         }
         gesehen.emplace(rest, d.Schritte.size());
-        const std::int64_t zehnfach = checked::mul(static_cast<std::int64_t>(rest), 10);
+        const std::int64_t zehnfach = checked::mul(static_cast<std::int64_t>(rest), basis);
         const auto ziffer = static_cast<std::uint64_t>(zehnfach) / divisor;
         rest = static_cast<std::uint64_t>(zehnfach) % divisor;
         d.Schritte.push_back({zehnfach, static_cast<std::int64_t>(ziffer), static_cast<std::int64_t>(rest)});
@@ -66,11 +72,6 @@ namespace {
 
 constexpr std::string_view Minus = "\u2212";  // U+2212, as printed mathematics writes it
 
-std::string Zahl(std::int64_t w)
-{
-    return std::to_string(w);
-}
-
 // `text` ending at column `ende` (0-based, inclusive).
 std::string Rechtsbuendig(const std::string& text, std::size_t ende)
 {
@@ -82,17 +83,17 @@ std::string Ziffern(const TSchriftlicheDivision& d)
 {
     std::string ziffern;
     for (const TDivisionsSchritt& s : d.Schritte) {
-        ziffern += static_cast<char>('0' + s.Ziffer);
+        ziffern += ZiffernZeichen(static_cast<std::uint64_t>(s.Ziffer));
     }
     return ziffern;
 }
 
 // The result as the head line writes it: the period overlined where the
 // ladder found it, "…" where the ladder was cut before.
-std::string Ergebnis(const TSchriftlicheDivision& d, char dezimalzeichen)
+std::string Ergebnis(const TSchriftlicheDivision& d, char dezimalzeichen, int basis)
 {
     const std::string ziffern = Ziffern(d);
-    std::string pForm = Zahl(d.Ganzzahl);
+    std::string pForm = ZahlInBasis(static_cast<std::uint64_t>(d.Ganzzahl), basis);
     if (!ziffern.empty()) {
         pForm += ',' + ziffern;
         if (d.PeriodeAb) {
@@ -109,22 +110,29 @@ std::string Ergebnis(const TSchriftlicheDivision& d, char dezimalzeichen)
 
 }  // namespace
 
-std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen)
+std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen, int basis)
 {
     PruefeDezimalzeichen(dezimalzeichen);
+    PruefeBasis(basis);
     static_assert(MaxLesbarerNenner == 999999999999, "the sentence below counts its digits as twelve");
-    if (checked::magnitude(b.Nenner) > MaxLesbarerNenner) {
-        return {"Der Nenner hat mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."};
+    const std::string nenner = ZahlInBasis(checked::magnitude(b.Nenner), basis);
+    if (nenner.size() > std::to_string(MaxLesbarerNenner).size()) {
+        return {std::string("Der Nenner hat ") + (basis == 10 ? "" : "zur Basis " + std::to_string(basis) + " ") +
+                "mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."};
     }
-    const TSchriftlicheDivision d = SchriftlicheDivision(b, maxSchritte);
-    const std::string zaehler = std::to_string(checked::magnitude(b.Zaehler));
-    const std::string nenner = std::to_string(checked::magnitude(b.Nenner));
+    const TSchriftlicheDivision d = SchriftlicheDivision(b, maxSchritte, basis);
+    const std::string zaehler = ZahlInBasis(checked::magnitude(b.Zaehler), basis);
+    const auto Zahl = [basis](std::int64_t w) { return ZahlInBasis(static_cast<std::uint64_t>(w), basis); };
     const bool negativ = b.Zaehler != 0 && (b.Zaehler < 0) != (b.Nenner < 0);
     // Column 0, left of the dividend, holds the minus signs of the ladder, or
     // the dividend's own.
-    std::vector<std::string> zeilen{(b.Zaehler < 0 ? std::string(Minus) : " ") + zaehler + " : " +
+    std::vector<std::string> zeilen;
+    if (basis != 10) {
+        zeilen.push_back(BasisSatz(basis));
+    }
+    zeilen.push_back((b.Zaehler < 0 ? std::string(Minus) : " ") + zaehler + " : " +
                                     (b.Nenner < 0 ? "(" + std::string(Minus) + nenner + ")" : nenner) + " = " +
-                                    (negativ ? std::string(Minus) : "") + Ergebnis(d, dezimalzeichen)};
+                                    (negativ ? std::string(Minus) : "") + Ergebnis(d, dezimalzeichen, basis));
 
     // Each step: the partial dividend (the first one stands in the head
     // line), the product taken from it, a line, ending in the column of the
@@ -135,7 +143,7 @@ std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char d
             zeilen.push_back(Rechtsbuendig(teil, ende));
         }
         const std::string minus =
-            "-" + std::to_string(static_cast<std::uint64_t>(ziffer) * checked::magnitude(b.Nenner));
+            "-" + ZahlInBasis(static_cast<std::uint64_t>(ziffer) * checked::magnitude(b.Nenner), basis);
         zeilen.push_back(Rechtsbuendig(minus, ende));
         zeilen.push_back(Rechtsbuendig(std::string(std::max(minus.size(), Zahl(rest).size()), '-'), ende));
     };

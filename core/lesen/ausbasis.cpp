@@ -25,10 +25,15 @@ void KeineZahlBei(std::string_view text, std::size_t stelle, int basis)
 
 }  // namespace
 
-TBruch AusBasis(std::string_view text, int basis)
+TNotation NotationInBasis(std::string_view text, int basis)
 {
     PruefeBasis(basis);
-    return LiesGenau<TU256>(LiesNotation(text, basis, KeineZahlBei), basis);
+    return LiesNotation(text, basis, KeineZahlBei);
+}
+
+TBruch AusBasis(std::string_view text, int basis)
+{
+    return LiesGenau<TU256>(NotationInBasis(text, basis), basis);
 }
 
 }  // namespace quotiva

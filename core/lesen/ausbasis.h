@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesen/notation.h"
 #include "core/zahlen/bruch.h"
 
 namespace quotiva {
@@ -16,5 +17,8 @@ namespace quotiva {
 // EIntOverflow where the value in lowest terms does not fit in signed 64
 // bits; std::invalid_argument for a base outside 2 to 36.
 TBruch AusBasis(std::string_view text, int basis);
+
+// The text taken apart as AusBasis takes it, with the same errors.
+TNotation NotationInBasis(std::string_view text, int basis);
 
 }  // namespace quotiva

@@ -9,13 +9,21 @@ namespace quotiva {
 
 TBasisLaengen LaengenInBasis(TBruch b, int basis)
 {
+    return ZerlegeInBasis(b, basis).Laengen;
+}
+
+TBasisZerlegung ZerlegeInBasis(TBruch b, int basis)
+{
     PruefeBasis(basis);
     const auto nenner = static_cast<std::uint64_t>(Kuerzen(b).Nenner);
     const auto basisU = static_cast<std::uint64_t>(basis);
-    const ordnung::Faktoren basisFaktoren = ordnung::Faktorisiere(basisU);
-    TBasisLaengen l;
-    std::uint64_t rest = nenner;
-    ordnung::Faktoren restFaktoren;
+    TBasisZerlegung z;
+    z.BasisFaktoren = ordnung::Faktorisiere(basisU);
+    const ordnung::Faktoren& basisFaktoren = z.BasisFaktoren;
+    TBasisLaengen& l = z.Laengen;
+    std::uint64_t& rest = z.Rest;
+    rest = nenner;
+    ordnung::Faktoren& restFaktoren = z.RestFaktoren;
     for (const auto& [p, e] : ordnung::Faktorisiere(nenner)) {
         const auto inBasis = std::find_if(basisFaktoren.begin(), basisFaktoren.end(),
                                           [p = p](const auto& f) { return f.first == p; });
@@ -23,6 +31,7 @@ TBasisLaengen LaengenInBasis(TBruch b, int basis)
             restFaktoren.emplace_back(p, e);
             continue;
         }
+        z.GemeinsameFaktoren.emplace_back(p, e);
         // p^e divides basis^k from k = ceil(e / f) on, f the exponent of p in the basis.
         const auto f = static_cast<std::uint64_t>(inBasis->second);
         l.Vorperiode = std::max(l.Vorperiode, (static_cast<std::uint64_t>(e) + f - 1) / f);
@@ -31,7 +40,7 @@ TBasisLaengen LaengenInBasis(TBruch b, int basis)
         }
     }
     l.Periode = rest == 1 ? 0 : ordnung::OrdnungVon(basisU, rest, restFaktoren);
-    return l;
+    return z;
 }
 
 }  // namespace quotiva

@@ -7,6 +7,7 @@
 #include "core/perioden/periode.h"
 #include "core/schreiben/basisziffern.h"
 #include "core/schreiben/schrittziffern.h"
+#include "core/schreiben/zahlinbasis.h"
 #include "core/schreiben/ziffernfolge.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
@@ -265,26 +266,8 @@ std::string Ueberstrichen(std::string_view ziffern)
 
 std::string Ganzteil(TBruch gekuerzt, int basis)
 {
-    std::uint64_t betrag = checked::magnitude(gekuerzt.Zaehler) / static_cast<std::uint64_t>(gekuerzt.Nenner);
-    char puffer[65];  // 64 binary digits and the sign
-    char* const ende = puffer + sizeof puffer;
-    char* p = ende;
-    // In base 10 the divisor is a constant, which the compiler multiplies by.
-    const auto ziffern = [&](auto b) {
-        do {
-            *--p = ZiffernZeichen(betrag % b);
-            betrag /= b;
-        } while (betrag != 0);
-    };
-    if (basis == 10) {
-        ziffern(std::integral_constant<std::uint64_t, 10>{});
-    } else {
-        ziffern(static_cast<std::uint64_t>(basis));
-    }
-    if (gekuerzt.Zaehler < 0) {
-        *--p = '-';
-    }
-    return std::string(p, ende);
+    return (gekuerzt.Zaehler < 0 ? "-" : "") +
+           ZahlInBasis(checked::magnitude(gekuerzt.Zaehler) / static_cast<std::uint64_t>(gekuerzt.Nenner), basis);
 }
 
 std::string SchreibeNotation(const TNotationsAngaben& n)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/quotiva.h"
 #include "jsonform.h"
 #include "lauf.h"
 
@@ -279,9 +280,17 @@ TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["rechenweg"], nlohmann::ordered_json({"x = 0,3333…", "10·x = 3,333…", "10·x − x = 3 − 0", "9·x = 3",
                                                          "x = 3/9 = 1/3"}));
-    // Where the equation method's 64-bit groups do not reach, it says so.
+    // Digit groups past 64 bits are written exactly; past 1000 period digits it says so.
     EXPECT_EQ(Starte({"--rechenweg", "0,p0434782608695652173913"}).aus,
-              "1/23\n\tKeine Gleichungsmethode: Periode zu lang\n");
+              "1/23\n\tx = 0,0434782608695652173913043…\n\t10²²·x = 434782608695652173913,043…\n"
+              "\t10²²·x − x = 434782608695652173913 − 0\n\t9999999999999999999999·x = 434782608695652173913\n"
+              "\tx = 434782608695652173913/9999999999999999999999 = 1/23\n");
+    EXPECT_EQ(Starte({"--rechenweg", quotiva::InSchreibweise(quotiva::TBruch{1, 1019}, quotiva::TSchreibweise::P)}).aus,
+              "1/1019\n\tDie Periode hat 1.018 Stellen, mehr als die 1.000, die die Gleichungsmethode ausschreibt.\n");
+    // In another base, the working is in that base too.
+    EXPECT_EQ(Starte({"--basis", "16", "--rechenweg", "A,8"}).aus,
+              "21/2\n\tZahlen zur Basis 16: 10 bedeutet 16. Nach dem letzten „=“ steht der Wert zur Basis 10.\n"
+              "\tx = A,8\n\t10·x = A8\n\tx = A8/10 = 15/2 = 21/2\n");
 }
 
 // Other bases both ways, and any digit without writing the ones before it.

@@ -224,4 +224,62 @@ inline bool GruppenPassen(const Zerlegt& t)
            PasstIn64Bit(std::string(t.periode.size(), '9') + std::string(t.vorperiode.size(), '0'));
 }
 
+// A digit of bases up to 36: 0-9, then A-Z.
+inline char ZiffernZeichen(unsigned w)
+{
+    return static_cast<char>(w < 10 ? '0' + static_cast<int>(w) : 'A' + static_cast<int>(w - 10));
+}
+
+// x in base `basis`, no sign.
+inline std::string Ganz(U128 x, unsigned basis)
+{
+    std::string s;
+    do {
+        s.insert(s.begin(), ZiffernZeichen(static_cast<unsigned>(x % basis)));
+        x /= basis;
+    } while (x != 0);
+    return s;
+}
+
+// z/n (magnitudes) in base `basis` by long division until a remainder
+// repeats or is 0: the integer part, the pre-period and the period. Walks up
+// to n steps, so keep n modest.
+struct Entwicklung {
+    std::string ganz;
+    std::string vorperiode;
+    std::string periode;
+};
+
+inline Entwicklung InBasis(std::uint64_t z, std::uint64_t n, unsigned basis)
+{
+    Entwicklung e{Ganz(z / n, basis), "", ""};
+    std::unordered_map<std::uint64_t, std::size_t> gesehen;
+    std::string ziffern;
+    U128 r = z % n;
+    while (r != 0) {
+        const auto [stelle, neu] = gesehen.emplace(static_cast<std::uint64_t>(r), ziffern.size());
+        if (!neu) {
+            e.vorperiode = ziffern.substr(0, stelle->second);
+            e.periode = ziffern.substr(stelle->second);
+            return e;
+        }
+        r *= basis;
+        ziffern += ZiffernZeichen(static_cast<unsigned>(r / n));
+        r %= n;
+    }
+    e.vorperiode = ziffern;
+    return e;
+}
+
+// The expansion in the program's p form: "-" for a negative value, the
+// integer part, and unless it ends there the sign, pre-period, "p" and period.
+inline std::string PForm(bool negativ, const Entwicklung& e, char dezimalzeichen = ',')
+{
+    std::string s = (negativ ? "-" : "") + e.ganz;
+    if (!e.vorperiode.empty() || !e.periode.empty()) {
+        s += dezimalzeichen + e.vorperiode + (e.periode.empty() ? "" : "p" + e.periode);
+    }
+    return s;
+}
+
 }  // namespace referenz

@@ -184,6 +184,35 @@ describe('against long division in BigInt', () => {
         });
     });
 
+    test('the working in every base names the value it stands under', async () => {
+        // Ladders shorter than 1000 steps, integer parts that fit.
+        const liste = brueche(70, 3, 9).filter(([z]) => z !== ref.MIN);
+        const basen = liste.map((_, i) => 2 + (i % 35));
+        const texte = liste.map(([z, n], i) => ref.entwicklung(z, n, BigInt(basen[i])).text);
+        const antworten = await rufe(liste.flatMap(([z, n], i) => [
+            ['divisionsBild', String(z), String(n), '1000', basen[i]],
+            ['gleichungsmethode', texte[i], basen[i]],
+            ['erklaerung', String(z), String(n), basen[i]]]));
+        liste.forEach(([z, n], i) => {
+            const wo = `${z}/${n} base ${basen[i]}`;
+            const [gz, gn] = ref.gekuerzt(z, n);
+            const negativ = gz < 0n;
+            const [vorne, periode = ''] = texte[i].replace(/^-/, '').split('p');
+            const kopf = antworten[3 * i].wert[basen[i] === 10 ? 0 : 1];
+            assert.equal(kopf.slice(kopf.indexOf(' = ') + 3),
+                (negativ ? '\u2212' : '') + vorne + [...periode].map((c) => c + '\u0305').join(''), wo);
+            const gleichung = antworten[3 * i + 1].wert;
+            assert.ok(gleichung.at(-1).endsWith(` = ${negativ ? '\u2212' : ''}${ref.betrag(gz)}${gn === 1n ? '' : `/${gn}`}`),
+                `${wo}: ${gleichung.at(-1)}`);
+            if (basen[i] !== 10) {
+                assert.equal(gleichung[0].startsWith(`Zahlen zur Basis ${basen[i]}: 10 bedeutet ${basen[i]}.`), true, wo);
+            }
+            if (!texte[i].includes('…')) {
+                assert.ok(antworten[3 * i + 2].wert.includes(`Ziffern: ${texte[i]}`), wo);
+            }
+        });
+    });
+
     test('the written division, step by step', async () => {
         const faelle = [[22n, 7n], [2n, 6n], [-1n, 28n], [1n, 8n], [5n, 1n], [1234n, 7n], [1n, 97n]];
         const antworten = await rufe(faelle.map(([z, n]) => ['schriftlicheDivision', String(z), String(n), '1000']));
@@ -251,8 +280,12 @@ describe('failures', () => {
             [['dezimalZuBruch', '0,p' + '3'.repeat(2_000_000)], null],
             [['schriftlicheDivision', '1', '7', '1000001'], 'Schritte: eine ganze Zahl von 0 bis 1.000.000'],
             [['divisionsBild', '1', '0', '60'], 'Der Nenner darf nicht 0 sein'],
-            // The equation method reads as the window's decimal field does.
-            [['gleichungsmethode', '0,1x'], 'Periode zu lang'],
+            [['divisionsBild', '1', '6', '60', 37], 'Basis: eine ganze Zahl von 2 bis 36'],
+            // The equation method reads as the exact reader does, in any base.
+            [['gleichungsmethode', '0,1x'], 'keine Dezimalzahl: unerwartetes Zeichen an Position 4'],
+            [['gleichungsmethode', '0,p' + '1234567890'.repeat(3)], null],
+            [['gleichungsmethode', '0,1', 1], 'Basis: eine ganze Zahl von 2 bis 36'],
+            [['erklaerung', '1', '3', 'zehn'], 'Basis: eine ganze Zahl von 2 bis 36'],
             [['bruchZuDezi', String(ref.MIN), String(-ref.MAX)], UEBERLAUF],
             [['erklaerung', '5', '0'], 'Der Nenner darf nicht 0 sein'],
         ];

@@ -149,6 +149,13 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     EXPECT_TRUE(text.contains("Gleichungsmethode:\nx = 0,16666…\n10·x = 1,6666…\n100·x = 16,666…\n"
                               "100·x − 10·x = 16 − 1\n90·x = 15\nx = 15/90 = 1/6"))
         << text.toStdString();
+
+    // A prefixed integer part, which the field reads and the shared grammar
+    // does not: the division of the value it read.
+    Tippe(dezDarst(), "$10,5");
+    Enter();
+    text = fenster()->Text();
+    EXPECT_TRUE(text.contains("Schriftliche Division:\n 33 : 2 = 16,5\n")) << text.toStdString();
 }
 
 // The lengths in bases 2 and 16, and any digit at once.

@@ -152,3 +152,57 @@ TEST(ErklaereBruch, RaisesWhatReductionRaises)
 }
 
 }  // namespace
+
+namespace {
+
+// In another base: the primes of the base, the pre-period as the rounded-up
+// quotient of the exponents, the order of the base, its digits; and the
+// lengths and digits against long division in the base.
+TEST(ErklaereBruch, ExplainsEveryBase)
+{
+    const auto sechzehn = ErklaereBruch(TBruch{1, 96}, ',', 16);
+    EXPECT_EQ(Zeile(sechzehn, "Basis"), "16 = 2⁴ – die Zahlen dieser Erklärung stehen zur Basis 10, die Ziffern zur Basis 16");
+    EXPECT_EQ(Zeile(sechzehn, "Nenner"), "96 = 2⁵ · 3");
+    EXPECT_EQ(Zeile(sechzehn, "Vorperiode"),
+              "2 Stellen – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die in der Basis, "
+              "aufgerundet, und davon die größte: 2⁵ im Nenner, 2⁴ in 16: ⌈5/4⌉ = 2. Erst 16² ist durch 2⁵ teilbar, "
+              "nach diesen Stellen bleibt nur der Rest als Nenner");
+    EXPECT_EQ(Zeile(sechzehn, "Rest"), "3 – der Nenner ohne die Primfaktoren der Basis (2)");
+    EXPECT_EQ(Zeile(sechzehn, "Periode").find("1 Stelle. Das ist die kleinste Zahl k mit 16ᵏ ≡ 1 (mod 3): "), 0U);
+    EXPECT_EQ(Zeile(sechzehn, "Ziffern"), "0,02pA");
+    const auto zwei = ErklaereBruch(TBruch{1, 10}, '.', 2);
+    EXPECT_EQ(Zeile(zwei, "Periode").substr(0, 9), "4 Stellen");
+    EXPECT_EQ(Zeile(zwei, "Ziffern"), "0.0p0011");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{5, 6}, ',', 6), "Rest"), "1 – der Nenner hat nur Primfaktoren der Basis (2 und 3)");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 7}, ',', 30), "Vorperiode"),
+              "keine – der Nenner enthält keinen Primfaktor der Basis (2, 3 und 5), die Periode beginnt gleich nach dem Komma");
+    const auto alsText = [](const std::vector<TErklaerungsZeile>& zeilen) {
+        std::string text;
+        for (const TErklaerungsZeile& z : zeilen) {
+            text += z.Titel + ": " + z.Text + "\n";
+        }
+        return text;
+    };
+    EXPECT_EQ(alsText(ErklaereBruch(TBruch{1, 28}, ',', 10)), alsText(ErklaereBruch(TBruch{1, 28})));
+    EXPECT_THROW(ErklaereBruch(TBruch{1, 7}, ',', 37), std::invalid_argument);
+    for (std::int64_t n = 1; n < 400; n += 7) {
+        for (int basis = 2; basis <= 36; ++basis) {
+            const auto zeilen = ErklaereBruch(TBruch{n + 1, n}, ',', basis);
+            const referenz::Entwicklung e =
+                referenz::InBasis(static_cast<std::uint64_t>(n + 1), static_cast<std::uint64_t>(n), static_cast<unsigned>(basis));
+            SCOPED_TRACE(std::to_string(n + 1) + "/" + std::to_string(n) + " zur Basis " + std::to_string(basis));
+            const auto stellen = [](std::size_t k) { return std::to_string(k) + (k == 1 ? " Stelle" : " Stellen"); };
+            const std::string vp = Zeile(zeilen, "Vorperiode");
+            EXPECT_EQ(vp.substr(0, e.vorperiode.empty() ? 5 : stellen(e.vorperiode.size()).size()),
+                      e.vorperiode.empty() ? "keine" : stellen(e.vorperiode.size()));
+            const std::string p = Zeile(zeilen, "Periode");
+            EXPECT_EQ(p.substr(0, e.periode.empty() ? 5 : stellen(e.periode.size()).size()),
+                      e.periode.empty() ? "keine" : stellen(e.periode.size()));
+            if (e.vorperiode.size() + e.periode.size() <= 2000) {
+                EXPECT_EQ(Zeile(zeilen, "Ziffern"), referenz::PForm(false, e));
+            }
+        }
+    }
+}
+
+}  // namespace

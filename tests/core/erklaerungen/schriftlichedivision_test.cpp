@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
+#include <typeinfo>
 #include <stdexcept>
 #include <string>
 
@@ -322,13 +324,113 @@ TEST(Gleichungsmethode, WritesTheLinesOfTheTextbook)
     EXPECT_EQ(Gleichungsmethode("-3,0").back(), "−x = −3");
 }
 
-TEST(Gleichungsmethode, RaisesWhatDeziZuBruchRaises)
+// What the reader of the base raises for a text, as type and message;
+// "kein Fehler" where it reads one.
+template <class F>
+std::string Fehler(F&& aufruf)
 {
-    EXPECT_TRUE(Wirft<EDivByZero>([] { Gleichungsmethode("12,5p"); }, "Division by zero"));
-    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Gleichungsmethode(""); }, "Ganzzahlüberlauf"));
-    EXPECT_TRUE(Wirft<EPeriodeZuLangException>([] { Gleichungsmethode("0,1234567890123456789"); }, "Periode zu lang"));
-    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Gleichungsmethode("9223372036854775807,5"); },
-                                                   "GanzzahlÜberlauf im GesamtZähler"));
+    try {
+        aufruf();
+    } catch (const std::exception& e) {
+        return typeid(e).name() + std::string(": ") + e.what();
+    }
+    return "kein Fehler";
+}
+
+// Its errors are the exact reader's for the same text, in every base;
+// long digit groups are none.
+TEST(Gleichungsmethode, RaisesWhatTheExactReaderRaises)
+{
+    for (const char* text : {"12,5p", "", "0,1234567890123456789", "9223372036854775807,5", "1,2,3", ",", "0,p"}) {
+        SCOPED_TRACE(text);
+        const std::string erwartet = Fehler([&] { DeziZuBruchGenau(text); });
+        EXPECT_NE(erwartet, "kein Fehler");
+        EXPECT_EQ(Fehler([&] { Gleichungsmethode(text); }), erwartet);
+    }
+    for (const char* text : {"G", "0,1pG", "10000000000000000", "0,p", "1,2,3"}) {
+        SCOPED_TRACE(text);
+        const std::string erwartet = Fehler([&] { AusBasis(text, 16); });
+        EXPECT_NE(erwartet, "kein Fehler");
+        EXPECT_EQ(Fehler([&] { Gleichungsmethode(text, ',', 16); }), erwartet);
+    }
+    EXPECT_NE(Fehler([] { AusBasis("1,2", 2); }), "kein Fehler");
+    EXPECT_EQ(Fehler([] { Gleichungsmethode("1,2", ',', 2); }), Fehler([] { AusBasis("1,2", 2); }));
+    EXPECT_THROW(Gleichungsmethode("0,1", ',', 1), std::invalid_argument);
+    EXPECT_THROW(Gleichungsmethode("0,1", ',', 37), std::invalid_argument);
+}
+
+// Digit groups longer than 64 bits hold, written as digits: the period of
+// 20 digits that the window's reader cannot take, one of 982, and a
+// sentence instead of the lines past 1000.
+TEST(Gleichungsmethode, WritesLongDigitGroupsExactly)
+{
+    EXPECT_EQ(Gleichungsmethode("0,p12345678901234567890"),
+              (std::vector<std::string>{"x = 0,12345678901234567890123…", "10²⁰·x = 12345678901234567890,123…",
+                                        "10²⁰·x − x = 12345678901234567890 − 0",
+                                        "99999999999999999999·x = 12345678901234567890",
+                                        "x = 12345678901234567890/99999999999999999999 = 137174210/1111111111"}));
+    const std::vector<std::string> lang = Gleichungsmethode(InSchreibweise(TBruch{1, 983}, TSchreibweise::P));
+    ASSERT_EQ(lang.size(), 5U);
+    const std::string periode = InSchreibweise(TBruch{1, 983}, TSchreibweise::P).substr(3);
+    EXPECT_EQ(lang[3], std::string(982, '9') + "·x = " + periode.substr(periode.find_first_not_of('0')));
+    EXPECT_EQ(lang.back().substr(lang.back().size() - 8), " = 1/983");
+    EXPECT_EQ(Gleichungsmethode(InSchreibweise(TBruch{1, 1019}, TSchreibweise::P)),
+              std::vector<std::string>{"Die Periode hat 1.018 Stellen, mehr als die 1.000, die die Gleichungsmethode ausschreibt."});
+    EXPECT_EQ(Gleichungsmethode("0,5" + std::string(1000, '0')),
+              std::vector<std::string>{"Der Nachkommateil hat 1.001 Stellen, mehr als die 1.000, die die Gleichungsmethode ausschreibt."});
+    EXPECT_EQ(Gleichungsmethode("0,5" + std::string(999, '0')).back(), "x = 5" + std::string(999, '0') + "/1" + std::string(1000, '0') + " = 1/2");
+}
+
+// In another base every number is written in it, and the value as the
+// program prints a fraction closes the last line.
+TEST(Gleichungsmethode, WorksInEveryBase)
+{
+    EXPECT_EQ(Gleichungsmethode("0,2pA", ',', 16),
+              (std::vector<std::string>{"Zahlen zur Basis 16: 10 bedeutet 16.", "x = 0,2AAAA…", "10·x = 2,AAAA…",
+                                        "100·x = 2A,AAA…", "100·x − 10·x = 2A − 2", "F0·x = 28", "x = 28/F0 = 1/6"}));
+    EXPECT_EQ(Gleichungsmethode("0.1", '.', 3),
+              (std::vector<std::string>{"Zahlen zur Basis 3: 10 bedeutet 3. Nach dem letzten „=“ steht der Wert zur Basis 10.",
+                                        "x = 0.1", "10·x = 1", "x = 1/10 = 1/3"}));
+    EXPECT_EQ(Gleichungsmethode("0,p1", ',', 2).back(), "x = 1/1 = 1");
+    EXPECT_EQ(Gleichungsmethode("a,8", ',', 16).back(), "x = A8/10 = 15/2 = 21/2");
+    EXPECT_EQ(Gleichungsmethode("-1,0", ',', 16).back(), "−x = −1");
+    EXPECT_EQ(Gleichungsmethode("-0,p3", ',', 4).back(), "−x = −1");
+    EXPECT_EQ(Gleichungsmethode("Z", ',', 36), (std::vector<std::string>{
+        "Zahlen zur Basis 36: 10 bedeutet 36. Nach dem letzten „=“ steht der Wert zur Basis 10.", "x = Z = 35"}));
+    // Powers from the fourth on: superscript digits of the base, or after "^".
+    EXPECT_EQ(Gleichungsmethode("0,p00011", ',', 2)[2], "10¹⁰¹·x = 11,000…");
+    EXPECT_EQ(Gleichungsmethode("0,p0000000001", ',', 16)[2], "10^A·x = 1,000…");
+    // Random fractions in every base: the last line ends in the value, the
+    // lines before in the base's digits only.
+    std::mt19937_64 zufall(35);
+    for (int i = 0; i < 3000; ++i) {
+        const int basis = 2 + i % 35;
+        const auto n = static_cast<std::uint64_t>(zufall() % 300 + 1);
+        const auto z = static_cast<std::int64_t>(zufall() % 100000) * (i % 4 == 0 ? -1 : 1);
+        const TBruch wert = Kuerzen(TBruch{z, static_cast<std::int64_t>(n)});
+        const std::string text = referenz::PForm(z < 0, referenz::InBasis(referenz::Betrag(z), n, static_cast<unsigned>(basis)));
+        SCOPED_TRACE(text + " zur Basis " + std::to_string(basis));
+        const std::vector<std::string> zeilen = Gleichungsmethode(text, ',', basis);
+        const std::string betrag = std::to_string(referenz::Betrag(wert.Zaehler)) +
+                                   (wert.Nenner == 1 ? "" : "/" + std::to_string(wert.Nenner));
+        const std::string erwartet = (wert.Zaehler < 0 ? "−" : "") + betrag;
+        const std::string& letzte = zeilen.back();
+        ASSERT_GE(letzte.size(), erwartet.size() + 3);
+        ASSERT_EQ(letzte.substr(letzte.size() - erwartet.size() - 3), " = " + erwartet);
+        if (basis == 10) {
+            continue;
+        }
+        EXPECT_EQ(zeilen.front().substr(0, 17 + std::to_string(basis).size()), "Zahlen zur Basis " + std::to_string(basis));
+        // The value in base 10 stands after the last "=" of the lines that end in it.
+        const std::size_t ende = zeilen.size() - (wert.Zaehler < 0 ? 2 : 1);
+        for (std::size_t k = 1; k < zeilen.size(); ++k) {
+            const std::string imBasis = k < ende ? zeilen[k] : zeilen[k].substr(0, zeilen[k].rfind(" = "));
+            for (const char c : imBasis) {
+                const int w = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::isupper(static_cast<unsigned char>(c)) ? c - 'A' + 10 : -1;
+                ASSERT_LT(w, basis) << zeilen[k];
+            }
+        }
+    }
 }
 
 // Its last line is DeziZuBruch's result, a whole number without "/1", for
@@ -361,6 +463,58 @@ TEST(Gleichungsmethode, EndsInTheReducedFraction)
         }
     }
     EXPECT_GT(geprueft, 5000);
+}
+
+}  // namespace
+
+namespace {
+
+// The expansion with its period overlined, as the head line writes it.
+std::string Ueberstrichen(bool negativ, const referenz::Entwicklung& e)
+{
+    std::string s = (negativ ? "−" : "") + e.ganz;
+    if (!e.vorperiode.empty() || !e.periode.empty()) {
+        s += "," + e.vorperiode;
+        for (const char c : e.periode) {
+            s += std::string(1, c) + "\u0305";
+        }
+    }
+    return s;
+}
+
+// In another base: the example of the pupil, the dividend's digits
+// in the base, and the head line against a long division of its own.
+TEST(DivisionsBild, DividesInEveryBase)
+{
+    EXPECT_EQ(DivisionsBild(TBruch{1, 6}, 60, ',', 16),
+              (std::vector<std::string>{"Zahlen zur Basis 16: 10 bedeutet 16.", " 1 : 6 = 0,2A̅", " 10", " -C", " --",
+                                        "  40", " -3C", " ---", "   4",
+                                        "Der Rest 4 kam schon vor: ab hier wiederholt sich A."}));
+    EXPECT_EQ(DivisionsBild(TBruch{100, 3}, 60, ',', 16)[1], " 64 : 3 = 21,5̅");
+    EXPECT_EQ(DivisionsBild(TBruch{-5, 2}, 60, '.', 2)[1], "−101 : 10 = −10.1");
+    EXPECT_EQ(DivisionsBild(TBruch{22, 7}, 60, ',', 10), DivisionsBild(TBruch{22, 7}, 60));
+    EXPECT_EQ(DivisionsBild(TBruch{1, 4096}, 60, ',', 2),
+              std::vector<std::string>{"Der Nenner hat zur Basis 2 mehr als zwölf Stellen: eine schriftliche Division wäre nicht mehr lesbar."});
+    EXPECT_EQ(DivisionsBild(TBruch{1, 4095}, 60, ',', 2)[1].substr(0, 20), " 1 : 111111111111 = ");
+    EXPECT_THROW(DivisionsBild(TBruch{1, 2}, 60, ',', 37), std::invalid_argument);
+    EXPECT_EQ(SchriftlicheDivision(TBruch{255, 16}, 10, 16).GanzSchritte.size(), 1U);
+    std::mt19937_64 zufall(16);
+    for (int i = 0; i < 3000; ++i) {
+        const int basis = 2 + i % 35;
+        const auto n = static_cast<std::int64_t>(zufall() % 400 + 1) * (i % 3 == 0 ? -1 : 1);
+        const auto z = static_cast<std::int64_t>(zufall() % 100000) - 50000;
+        const std::vector<std::string> zeilen = DivisionsBild(TBruch{z, n}, 1000, ',', basis);
+        const std::size_t kopf = basis == 10 ? 0 : 1;
+        ASSERT_GT(zeilen.size(), kopf);
+        const std::string ergebnis = zeilen[kopf].substr(zeilen[kopf].find(" = ") + 3);
+        const bool negativ = z != 0 && (z < 0) != (n < 0);
+        ASSERT_EQ(ergebnis, Ueberstrichen(negativ, referenz::InBasis(referenz::Betrag(z), referenz::Betrag(n),
+                                                                     static_cast<unsigned>(basis))))
+            << z << "/" << n << " zur Basis " << basis;
+        const std::string vorzeichen = z < 0 ? "−" : " ";
+        ASSERT_EQ(zeilen[kopf].substr(0, zeilen[kopf].find(" : ")),
+                  vorzeichen + referenz::Ganz(referenz::Betrag(z), static_cast<unsigned>(basis)));
+    }
 }
 
 }  // namespace
