@@ -26,6 +26,7 @@
 //     SchreibeEntwicklung, InSchreibweise, NotationsLaenge
 //                        the whole expansion, streamed or in one of four forms
 //     Naeherung          the first n digits, cut
+//     LiesDezimal        a decimal in any notation and base, exact or as rounded digits
 //     DeziZuBruchGenau, AusSchreibweise, BruchAusText   reading notations and fractions
 //     EinfachsterBruch   the simplest fraction behind rounded or cut digits
 //     InBasis, SchreibeInBasis, AusBasis, LaengenInBasis, ZifferAn, SchreibeZiffern
@@ -48,11 +49,15 @@
 #include "core/zahlen/bruch.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/ganzzahltext.h"
 #include "core/zahlen/intzutext.h"
+#include "core/zahlen/meldungaufdeutsch.h"
 #include "core/zahlen/meldungsanzeige.h"
 #include "core/zahlen/pruefebasis.h"
+#include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
 #include "core/zahlen/textzuint64.h"
+#include "core/zahlen/zahlimbereich.h"
 
 // Pre-period and period
 #include "core/perioden/laengeninbasis.h"
@@ -76,6 +81,7 @@
 #include "core/lesen/dezizubruch.h"
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/lesen/liesdezimal.h"
 #include "core/lesen/notation.h"
 
 // Bases

@@ -9,11 +9,12 @@
 #include "core/erklaerungen/erklaerung.h"
 #include "core/zahlen/textzuint64.h"
 #include "core/zahlen/u128.h"
+#include "core/zahlen/minuszeichen.h"
 
 namespace quotiva {
 namespace {
 
-constexpr std::string_view Minus = "−";  // U+2212, as printed mathematics writes it
+constexpr std::string_view Minus = MinusZeichen;
 
 std::string Dezimal(TU128 x)
 {

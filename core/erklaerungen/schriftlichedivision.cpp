@@ -7,6 +7,7 @@
 #include "core/schreiben/schreibweise.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/minuszeichen.h"
 
 namespace quotiva {
 
@@ -64,7 +65,7 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte)
 
 namespace {
 
-constexpr std::string_view Minus = "\u2212";  // U+2212, as printed mathematics writes it
+constexpr std::string_view Minus = MinusZeichen;
 
 std::string Zahl(std::int64_t w)
 {

@@ -36,7 +36,8 @@ TEST(QuotivaCli, ErrorsNameTheArgumentAndThePosition)
                     "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
                     "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
                     "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
-                    "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
+                    "quotiva-cli: 1/-9223372036854775808: Das Ergebnis passt nicht in 64 Bit: Zähler und Nenner "
+                    "höchstens 9223372036854775807\n"
                     "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
                     "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
                     "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
@@ -188,7 +189,8 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
     EXPECT_EQ(j[0]["suche"], "0.1 abgeschnitten: einfachster Bruch zwischen 0.1 und 0.2 ist 1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
-    EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
+    EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Das Ergebnis passt nicht in 64 Bit: Zähler und "
+                            "Nenner höchstens 9223372036854775807\n");
     EXPECT_EQ(Starte({"--gerundet", "--abgeschnitten", "0,1"}).status, 2);
 }
 
