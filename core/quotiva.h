@@ -13,14 +13,14 @@
 //                        at most MaxZiffern digits, a period up to MaxPeriode
 //     DeziZuBruch        notation -> fraction, digit groups that fit in 64 bits
 //     DeziApprox         the first ApproxStellen digits, cut
-//     Periodenlaenge     the step-by-step period search (MaxPeriode steps)
+//     PeriodeDesRests    the step-by-step period search (MaxPeriode steps)
 //     TextZuInt64, IntZuText, InitBruch, Kuerzen, Addiere   the fields' integers
 //
 //   Exact: any 64-bit fraction, any text length, a result instead of a
 //   program-wide value, every failure raised (fehlerfaelle)
 //     AnalysiereBruch    pre-period and period lengths, by factorising
 //                        (TPeriodenAnalyse; hand it on rather than analyse again)
-//     PeriodenLaengen    the lengths alone, for writing: a short period
+//     LaengenFuerNotation  the lengths alone, for writing: a short period
 //                        without factorising (TPeriodenLaengen)
 //     BruchZuDeziErgebnis  the window's notation without its side effects
 //     SchreibeEntwicklung, InSchreibweise, NotationsLaenge

@@ -251,7 +251,7 @@ EMSCRIPTEN_KEEPALIVE int qv_bruch_zu_dezi(std::int32_t lz, std::int32_t ln)
 {
     return Antworte([&] {
         TArgumente a;
-        const TPeriodenLaengen p = PeriodenLaengen(Bruch(a, lz, ln));
+        const TPeriodenLaengen p = LaengenFuerNotation(Bruch(a, lz, ln));
         const std::string notation =
             p.Periode <= MaxSchreibweisePeriode ? InSchreibweise(p, TSchreibweise::P) : std::string();
         return Text(p.Gekuerzt) + "\n" + std::to_string(p.Vorperiode) + "\n" + std::to_string(p.Periode) + "\n" +

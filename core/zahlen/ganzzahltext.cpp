@@ -32,6 +32,22 @@ TPraefix Praefix(std::string_view text)
     return {};
 }
 
+// The value of a digit of the integer texts, 0-9 and A-F in either case
+// (what each base admits is the reader's to check), or -1 for anything else.
+int HexZiffernwert(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
 // The largest magnitude the zahl may have.
 std::uint64_t Grenze(const TGanzzahl& z, TGanzzahlArt art)
 {
@@ -100,20 +116,6 @@ bool BeginntZahl(std::string_view text)
     }
     const int ziffer = HexZiffernwert(text[praefix.Laenge]);
     return ziffer >= 0 && static_cast<unsigned>(ziffer) < praefix.Basis;
-}
-
-int HexZiffernwert(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
 }
 
 bool IstBlank(char c)

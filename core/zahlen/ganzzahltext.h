@@ -59,10 +59,6 @@ TGanzzahl LiesGanzzahl(std::string_view text, std::size_t anfang, TGanzzahlArt a
 // number's sign.
 bool BeginntZahl(std::string_view text);
 
-// The value of a digit of the integer texts, 0-9 and A-F in either case
-// (what each base admits is the reader's to check), or -1 for anything else.
-int HexZiffernwert(char c);
-
 // A blank of the integer texts: space or tab.
 bool IstBlank(char c);
 
