@@ -99,7 +99,7 @@ std::vector<std::string> Rechenweg(const TErgebnis& e, const TOptionen& o)
         return Gleichungsmethode(*e.Notation, o.Dezimalzeichen(), o.Basis);
     } catch (const Exception& fehler) {
         return {std::string(e.AusBruch ? "Keine schriftliche Division: " : "Keine Gleichungsmethode: ") +
-                fehler.what()};
+                MeldungAufDeutsch(fehler)};
     }
 }
 

@@ -13,6 +13,7 @@
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
+#include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
 
 namespace quotiva::cli {
@@ -29,7 +30,7 @@ void Melde(std::FILE* fehler, const std::string& text)
 }
 
 // Reports what one input gave; `roh` is the input as typed, `wo` names it
-// in messages. True when it converted.
+// in messages (an input quoted there is Sichtbar). True when it converted.
 bool Berichte(std::string_view roh, const TErgebnis& e, const std::string& wo, const TOptionen& o, TSchreiber& aus,
               std::FILE* fehler)
 {
@@ -195,7 +196,8 @@ bool VerarbeiteAlle(const TOptionen& o, std::FILE* ein, TSchreiber& aus, std::FI
     }
     bool alle = true;
     for (const std::string& eingabe : o.Eingaben) {
-        alle = (eingabe == "-" ? VerarbeiteZeilen(ein, o, aus, fehler) : Verarbeite(eingabe, eingabe, o, aus, fehler)) &&
+        alle = (eingabe == "-" ? VerarbeiteZeilen(ein, o, aus, fehler)
+                               : Verarbeite(eingabe, Sichtbar(eingabe), o, aus, fehler)) &&
                alle;
     }
     return alle;

@@ -1,41 +1,38 @@
 #include "cli/optionen.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
 #include "cli/wandlung.h"
 #include "core/schreiben/deziapprox.h"
-#include "core/zahlen/textzuint64.h"
+#include "core/zahlen/ganzzahltext.h"
+#include "core/zahlen/pruefebasis.h"
+#include "core/zahlen/sichtbar.h"
+#include "core/zahlen/zahlimbereich.h"
 
 namespace quotiva::cli {
 namespace {
-
-// The bases --basis takes.
-constexpr int MinBasis = 2;
-constexpr int MaxBasis = 36;
 
 // The column the help's texts begin in.
 constexpr std::size_t HilfeSpalte = 27;
 
 std::optional<std::uint64_t> Zahl(std::string_view text)
 {
-    std::uint64_t zahl = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
-    if (fehler != std::errc() || ende != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return zahl;
+    return ZahlImBereich(text, 0, UINT64_MAX);
 }
 
 std::optional<int> BasisWert(std::string_view text)
 {
-    const std::optional<std::uint64_t> zahl = Zahl(text);
-    if (!zahl || *zahl < MinBasis || *zahl > MaxBasis) {
-        return std::nullopt;
-    }
-    return static_cast<int>(*zahl);
+    const std::optional<std::uint64_t> basis = ZahlImBereich(text, MinBasis, MaxBasis);
+    return basis ? std::optional<int>(static_cast<int>(*basis)) : std::nullopt;
+}
+
+// A value of the command line quoted in a message, its control characters escaped.
+std::string Zitiert(std::string_view wert)
+{
+    return "'" + Sichtbar(wert) + "'";
 }
 
 std::string Basisbereich()
@@ -86,14 +83,14 @@ std::optional<std::string> SetzeSchreibweise(TOptionen& o, std::string_view wert
             return std::nullopt;
         }
     }
-    return "unbekannte Schreibweise '" + std::string(wert) + "': p, klammern, ueberstrich oder latex";
+    return "unbekannte Schreibweise " + Zitiert(wert) + ": p, klammern, ueberstrich oder latex";
 }
 
 std::optional<std::string> SetzeBasis(TOptionen& o, std::string_view wert)
 {
     const std::optional<int> basis = BasisWert(wert);
     if (!basis) {
-        return "--basis '" + std::string(wert) + "': " + Basisbereich();
+        return "--basis " + Zitiert(wert) + ": " + Basisbereich();
     }
     o.Basis = *basis;
     return std::nullopt;
@@ -103,7 +100,7 @@ std::optional<std::string> SetzeZiffer(TOptionen& o, std::string_view wert)
 {
     o.Ziffer = ZiffernBereich(wert);
     if (!o.Ziffer) {
-        return "--ziffer '" + std::string(wert) + "': eine Stelle von 1 bis " +
+        return "--ziffer " + Zitiert(wert) + ": eine Stelle von 1 bis " +
                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", oder A-B mit A ≤ B, höchstens " +
                std::to_string(MaxZiffernBereich) + " Stellen";
     }
@@ -245,7 +242,7 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
         std::optional<std::string_view> wert;
         const TOption* gefunden = Option(argc, argv, i, wert);
         if (gefunden == nullptr) {
-            return "unbekannte Option '" + std::string(a) + "'";
+            return "unbekannte Option " + Zitiert(a);
         }
         if (!gefunden->Wert.empty() && !wert) {
             return gefunden->Fehlt;

@@ -18,46 +18,19 @@ void WandleBruch(std::string_view eingabe, TErgebnis& e)
 
 void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
 {
-    if (o.Basis != 10) {
-        if (o.Rechenweg) {
-            e.Notation = std::string(eingabe);
-        }
-        e.Analyse = AnalysiereBruch(AusBasis(eingabe, o.Basis));
-        return;
-    }
+    TDezimal d = LiesDezimal(eingabe, o.Basis, o.Lesart);
     if (o.Lesart) {
-        // Any of the other forms too; what none of them reads goes to the
-        // reader as it stands, which names the first character that does not belong.
-        const std::optional<std::string> eigene = AusSchreibweise(eingabe);
-        const std::string_view text = eigene ? std::string_view(*eigene) : eingabe;
-        e.Notation = std::string(text);
-        const TBruch b = EinfachsterBruch(text, *o.Lesart);
         e.Lesart = o.Lesart;
-        e.Suche = ErklaereSuche(text, *o.Lesart, b, o.Dezimalzeichen());
-        e.Analyse = AnalysiereBruch(b);
-        return;
+        e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen());
     }
-    // The program's own form is read as it stands, so that a long text is
-    // held once; the other forms are rewritten into it first.
-    std::optional<std::string> eigene;
-    TBruch b;
-    try {
-        b = DeziZuBruchGenau(eingabe);
-    } catch (const ESyntaxException&) {
-        eigene = AusSchreibweise(eingabe);
-        if (!eigene) {
-            throw;
-        }
-        b = DeziZuBruchGenau(*eigene);
+    if (o.Lesart || o.Rechenweg) {
+        e.Notation = d.Eigene ? std::move(*d.Eigene) : std::string(eingabe);
     }
-    if (o.Rechenweg) {
-        e.Notation = eigene ? std::move(*eigene) : std::string(eingabe);
-    }
-    e.Analyse = AnalysiereBruch(b);
+    e.Analyse = AnalysiereBruch(d.Wert);
 }
 
-// Converts `eingabe` as a fraction or as a decimal; the core's typed errors
-// become the message, and a partial result is none.
+// Converts `eingabe` as a fraction or as a decimal; the core's errors
+// become the message in German, and a partial result is none.
 template <class Umwandlung>
 TErgebnis Versuche(bool bruch, Umwandlung&& umwandlung)
 {
@@ -68,7 +41,7 @@ TErgebnis Versuche(bool bruch, Umwandlung&& umwandlung)
     } catch (const std::exception& fehler) {
         e = TErgebnis{};
         e.AusBruch = bruch;
-        e.Meldung = fehler.what();
+        e.Meldung = MeldungAufDeutsch(fehler);
         if (const auto* syntax = dynamic_cast<const ESyntaxException*>(&fehler)) {
             e.FehlerPosition = syntax->Position();
         }

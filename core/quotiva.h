@@ -13,20 +13,21 @@
 //                        at most MaxZiffern digits, a period up to MaxPeriode
 //     DeziZuBruch        notation -> fraction, digit groups that fit in 64 bits
 //     DeziApprox         the first ApproxStellen digits, cut
-//     Periodenlaenge     the step-by-step period search (MaxPeriode steps)
+//     PeriodeDesRests    the step-by-step period search (MaxPeriode steps)
 //     TextZuInt64, IntZuText, InitBruch, Kuerzen, Addiere   the fields' integers
 //
 //   Exact: any 64-bit fraction, any text length, a result instead of a
 //   program-wide value, every failure raised (fehlerfaelle)
 //     AnalysiereBruch    pre-period and period lengths, by factorising
 //                        (TPeriodenAnalyse; hand it on rather than analyse again)
-//     PeriodenLaengen    the lengths alone, for writing: a short period
+//     LaengenFuerNotation  the lengths alone, for writing: a short period
 //                        without factorising (TPeriodenLaengen)
 //     BruchZuDeziErgebnis  the window's notation without its side effects
 //     SchreibeEntwicklung, InSchreibweise, NotationsLaenge
 //                        the whole expansion, streamed or in one of four forms
 //     SchreibeNotation   the one writer under all of them, in any base
 //     Naeherung          the first n digits, cut
+//     LiesDezimal        a decimal in any notation and base, exact or as rounded digits
 //     DeziZuBruchGenau, AusSchreibweise, BruchAusText   reading notations and fractions
 //     EinfachsterBruch   the simplest fraction behind rounded or cut digits
 //     InBasis, SchreibeInBasis, AusBasis, LaengenInBasis, ZifferAn, SchreibeZiffern
@@ -49,11 +50,15 @@
 #include "core/zahlen/bruch.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/ganzzahltext.h"
 #include "core/zahlen/intzutext.h"
+#include "core/zahlen/meldungaufdeutsch.h"
 #include "core/zahlen/meldungsanzeige.h"
 #include "core/zahlen/pruefebasis.h"
+#include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
 #include "core/zahlen/textzuint64.h"
+#include "core/zahlen/zahlimbereich.h"
 
 // Pre-period and period
 #include "core/perioden/laengeninbasis.h"
@@ -79,6 +84,7 @@
 #include "core/lesen/dezizubruch.h"
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/lesen/liesdezimal.h"
 #include "core/lesen/notation.h"
 
 // Bases

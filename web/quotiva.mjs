@@ -13,6 +13,10 @@ const kodierer = new TextEncoder();
 // Replaces what is not UTF-8 instead of throwing; the core writes only UTF-8.
 const dekodierer = new TextDecoder();
 
+// The bases the core reads and writes, as its MinBasis and MaxBasis.
+export const MIN_BASIS = 2;
+export const MAX_BASIS = 36;
+
 const FORMEN = { p: 0, klammern: 1, ueberstrich: 2, latex: 3 };
 const LESARTEN = { gerundet: 0, abgeschnitten: 1 };
 

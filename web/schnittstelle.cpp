@@ -40,9 +40,9 @@ struct TAusgabe {
 } ausgabeOrt;
 
 // A failure this module reports itself, with the user's text.
-class EArgument : public std::runtime_error {
+class EArgument : public quotiva::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using quotiva::Exception::Exception;
 };
 
 // The caller's texts, taken one after the other from the buffer.
@@ -66,32 +66,17 @@ private:
 // digits, nothing else, over the whole signed 64-bit range.
 std::int64_t Ganzzahl(std::string_view text, const char* name)
 {
-    const auto fehler = [&] {
-        return EArgument(std::string(name) + ": keine ganze Zahl von -9223372036854775808 bis 9223372036854775807");
-    };
     const bool negativ = !text.empty() && text.front() == '-';
     if (negativ) {
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 19) {
-        throw fehler();
-    }
-    std::uint64_t betrag = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            throw fehler();
-        }
-        betrag = betrag * 10 + static_cast<std::uint64_t>(c - '0');  // at most 19 digits: no wrap
-    }
     const std::uint64_t grenze = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negativ ? 1 : 0);
-    if (betrag > grenze) {
-        throw fehler();
+    const std::optional<std::uint64_t> betrag = ZahlImBereich(text, 0, grenze);
+    if (!betrag) {
+        throw EArgument(std::string(name) + ": keine ganze Zahl von -9223372036854775808 bis 9223372036854775807");
     }
-    if (!negativ) {
-        return static_cast<std::int64_t>(betrag);
-    }
-    // -2^63 has no positive counterpart to negate.
-    return betrag == grenze ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(betrag);
+    // Modular since C++20: the pattern of -2^63 needs no negation of 2^63 in signed arithmetic.
+    return static_cast<std::int64_t>(negativ ? 0 - *betrag : *betrag);
 }
 
 // The fraction in lowest terms: every pair whose lowest terms fit.
@@ -114,19 +99,11 @@ TBruch BruchWieGeschrieben(TArgumente& a, std::int32_t lz, std::int32_t ln)
 // digits; `bereich` says in words what the argument takes.
 std::uint64_t Natuerlich(std::string_view text, std::uint64_t von, std::uint64_t bis, const std::string& bereich)
 {
-    std::uint64_t w = 0;
-    bool gelesen = !text.empty() && text.size() <= 20;
-    for (const char c : text) {
-        if (!gelesen || c < '0' || c > '9' || __builtin_mul_overflow(w, std::uint64_t{10}, &w) ||
-            __builtin_add_overflow(w, static_cast<std::uint64_t>(c - '0'), &w)) {
-            gelesen = false;
-            break;
-        }
-    }
-    if (!gelesen || w < von || w > bis) {
+    const std::optional<std::uint64_t> w = ZahlImBereich(text, von, bis);
+    if (!w) {
         throw EArgument(bereich);
     }
-    return w;
+    return *w;
 }
 
 // A position after the decimal sign, 1 to 2^64 - 1.
@@ -140,7 +117,9 @@ std::uint64_t Stelle(std::string_view text)
 
 int Basis(std::string_view text)
 {
-    return static_cast<int>(Natuerlich(text, 2, 36, "Basis: eine ganze Zahl von 2 bis 36"));
+    return static_cast<int>(Natuerlich(text, MinBasis, MaxBasis,
+                                       "Basis: eine ganze Zahl von " + std::to_string(MinBasis) + " bis " +
+                                           std::to_string(MaxBasis)));
 }
 
 TSchreibweise Form(std::int32_t form)
@@ -217,24 +196,10 @@ std::string Zeile(const TErklaerungsZeile& z)
     return z.Titel + ": " + z.Text;
 }
 
-// The core's errors in German; the checked arithmetic's two carry the
-// window's English texts, which this page does not show.
+// The core's errors in German, this module's own among them.
 std::string Meldung(const std::exception& fehler)
 {
-    if (dynamic_cast<const EIntOverflow*>(&fehler) != nullptr) {
-        return "Überlauf: ein Wert passt nicht in 64 Bit (höchstens 9223372036854775807)";
-    }
-    if (dynamic_cast<const EDivByZero*>(&fehler) != nullptr) {
-        return "Division durch null";
-    }
-    if (dynamic_cast<const std::bad_alloc*>(&fehler) != nullptr) {
-        return "Nicht genug Speicher für diese Rechnung";
-    }
-    if (dynamic_cast<const quotiva::Exception*>(&fehler) != nullptr ||
-        dynamic_cast<const EArgument*>(&fehler) != nullptr) {
-        return fehler.what();
-    }
-    return std::string("Interner Fehler: ") + fehler.what();
+    return MeldungAufDeutsch(fehler);
 }
 
 // One section of qv_ergebnis's answer: the count of its lines and the
@@ -348,7 +313,7 @@ EMSCRIPTEN_KEEPALIVE int qv_bruch_zu_dezi(std::int32_t lz, std::int32_t ln)
 {
     return Antworte([&] {
         TArgumente a;
-        return DeziTeile(PeriodenLaengen(Bruch(a, lz, ln)));
+        return DeziTeile(LaengenFuerNotation(Bruch(a, lz, ln)));
     });
 }
 
@@ -357,8 +322,7 @@ EMSCRIPTEN_KEEPALIVE int qv_dezimal_zu_bruch(std::int32_t lt)
 {
     return Antworte([&] {
         TArgumente a;
-        const TEigeneForm form(a.Text(lt));
-        return Text(DeziZuBruchGenau(form.Text()));
+        return Text(LiesDezimal(a.Text(lt), 10).Wert);
     });
 }
 
@@ -494,8 +458,8 @@ int qv_lies_eingabe(std::int32_t lt)
             return "bruch\n" + Text(b.Wert) + "\n" +
                    (b.WieGeschrieben ? Text(*b.WieGeschrieben) : std::string("\n"));
         }
-        const TEigeneForm form(text);
-        return "dezimal\n" + Text(DeziZuBruchGenau(form.Text())) + "\n" + std::string(form.Text());
+        const TDezimal d = LiesDezimal(text, 10);
+        return "dezimal\n" + Text(d.Wert) + "\n" + std::string(d.Notation());
     });
 }
 
@@ -579,7 +543,7 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
         std::string t = (feld.IstBruch ? "bruch\n" : "dezimal\n") + Text(feld.Wert) + "\n" +
                         (feld.IstBruch ? (feld.Geschrieben ? Text(*feld.Geschrieben) : std::string("\n"))
                                        : feld.Eigene + "\n") +
-                        "\n" + DeziTeile(PeriodenLaengen(analyse)) + "\n" +
+                        "\n" + DeziTeile(LaengenFuerNotation(analyse)) + "\n" +
                         std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n";
         t += Abschnitt([&] {
             std::vector<std::string> zeilen;

@@ -4,6 +4,7 @@
 
 import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
+import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -349,7 +350,7 @@ async function kopiereMitMeldung(ziel, holen, beschreibung) {
 }
 
 function fuelleBasen(auswahl, vorgabe) {
-    for (let b = 2; b <= 36; ++b) {
+    for (let b = MIN_BASIS; b <= MAX_BASIS; ++b) {
         const name = { 2: ' (binär)', 8: ' (oktal)', 10: ' (dezimal)', 16: ' (hexadezimal)' }[b] ?? '';
         auswahl.append(new Option(`${b}${name}`, String(b), b === vorgabe, b === vorgabe));
     }

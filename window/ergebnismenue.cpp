@@ -21,6 +21,7 @@
 #include "core/perioden/laengeninbasis.h"
 #include "core/schreiben/inbasis.h"
 #include "core/erklaerungen/erklaerung.h"
+#include "core/zahlen/pruefebasis.h"
 #include "core/lesen/ausschreibweise.h"
 #include "core/schreiben/entwicklung.h"
 #include "core/zahlen/intzutext.h"
@@ -81,7 +82,7 @@ TErgebnisMenue::TErgebnisMenue(QWidget* fenster, QLineEdit* dezDarst)
     Basiswahl = [this]() -> std::optional<int> {
         bool ok = false;
         const int basis =
-            // Any number is taken: one outside 2 to 36 is answered with a
+            // Any number is taken: one outside the bases is answered with a
             // message, not silently reset by the box.
             QInputDialog::getInt(fenster_, fenstertext::AndereBasisTitel, fenstertext::AndereBasisFrage, 3,
                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1, &ok);
@@ -117,7 +118,7 @@ void TErgebnisMenue::Ergaenze(QMenu* menue, std::optional<TBruch> bruch)
         connect(andere, &QAction::triggered, this, [this, b = *bruch] {
             // Asked again after a base that does not exist, until one does or the user cancels.
             while (const std::optional<int> basis = Basiswahl()) {
-                if (*basis >= 2 && *basis <= 36) {
+                if (*basis >= MinBasis && *basis <= MaxBasis) {
                     KopiereInBasis(b, *basis);
                     return;
                 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/zahlen/pruefebasis.h"
+
 // Every text the window itself shows; the core's messages are in core/zahlen/fehlerfaelle.h.
 namespace quotiva::fenstertext {
 
@@ -45,8 +47,12 @@ inline const QString Oktal = QStringLiteral("Oktal (Basis 8)");
 inline const QString Hexadezimal = QStringLiteral("Hexadezimal (Basis 16)");
 inline const QString AndereBasis = QStringLiteral("Andere Basis…");
 inline const QString AndereBasisTitel = QStringLiteral("Kopieren in anderer Basis");
-inline const QString AndereBasisFrage = QStringLiteral("Basis (2 bis 36):");
-inline const QString BasisAusserhalb = QStringLiteral("Die Basis %1 gibt es nicht: sie liegt zwischen 2 und 36.");
+inline const QString AndereBasisFrage =
+    QStringLiteral("Basis (%1 bis %2):").arg(quotiva::MinBasis).arg(quotiva::MaxBasis);
+// %1: the base asked for.
+inline const QString BasisAusserhalb = QStringLiteral("Die Basis %1 gibt es nicht: sie liegt zwischen ") +
+                                       QString::number(quotiva::MinBasis) + QStringLiteral(" und ") +
+                                       QString::number(quotiva::MaxBasis) + QStringLiteral(".");
 // Counts in German digit groups, as the explanation writes them.
 inline const QString PeriodeInBasisUeberEineMillion =
     QStringLiteral("Die Periode hat zur Basis %1 mehr als 1.000.000 Stellen");

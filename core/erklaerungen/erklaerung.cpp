@@ -88,7 +88,7 @@ std::string GrenzeDerSchrittweisenSuche(const TPeriodenAnalyse& a)
                " Stellen, die eine Suche Stelle für Stelle erreicht";
     }
     try {
-        Periodenlaenge(a.Rest);
+        PeriodeDesRests(a.Rest);
     } catch (const EPeriodeZuLangException&) {
         return " – eine Suche Stelle für Stelle bricht mit „" + std::string(MeldungPeriodeNichtBerechenbar()) +
                "“ ab, weil sie einen Rest über " + Zahl(RestGrenze) + " nicht mehr mit 10 malnehmen kann";

@@ -11,12 +11,13 @@
 #include "core/schreiben/ziffernquelle.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/minuszeichen.h"
 #include "core/zahlen/pruefebasis.h"
 
 namespace quotiva {
 namespace {
 
-constexpr std::string_view Minus = "−";  // U+2212, as printed mathematics writes it
+constexpr std::string_view Minus = MinusZeichen;
 
 // Digits as written, upper-case: "a" in base 16 is written "A".
 std::string Gross(std::string_view ziffern)

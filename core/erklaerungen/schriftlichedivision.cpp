@@ -11,6 +11,7 @@
 #include "core/schreiben/ziffernquelle.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/minuszeichen.h"
 #include "core/zahlen/pruefebasis.h"
 
 namespace quotiva {
@@ -70,7 +71,7 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte, in
 
 namespace {
 
-constexpr std::string_view Minus = "\u2212";  // U+2212, as printed mathematics writes it
+constexpr std::string_view Minus = MinusZeichen;
 
 // `text` ending at column `ende` (0-based, inclusive).
 std::string Rechtsbuendig(const std::string& text, std::size_t ende)

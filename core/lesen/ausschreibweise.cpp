@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "core/schreiben/schreibweise.h"
+#include "core/zahlen/minuszeichen.h"
 
 namespace quotiva {
 namespace {
 
-constexpr std::string_view Makron = "\xCC\x84";       // U+0304 COMBINING MACRON
-constexpr std::string_view MinusZeichen = "\xE2\x88\x92";  // U+2212 MINUS SIGN
+constexpr std::string_view Makron = "\xCC\x84";  // U+0304 COMBINING MACRON
 
 bool IstZiffer(char c)
 {

@@ -6,19 +6,17 @@
 
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
-#include "core/zahlen/textzuint64.h"
+#include "core/zahlen/ganzzahltext.h"
 #include "core/zahlen/u128.h"
 
-// The texts BruchAusText reads:
+// The texts BruchAusText reads, each number a zahl or teil of the integer
+// syntax (ganzzahltext.h):
 //
 //   text    = blanks ( zahl | zahl blanks "/" blanks zahl
 //                    | zahl blank blanks teil blanks "/" blanks teil ) blanks
 //   blanks  = { " " | "\t" }              blank = " " | "\t"
-//   zahl    = [ "+" | "-" ] [ praefix ] ziffer { ziffer }
-//   teil    = [ praefix ] ziffer { ziffer }
-//   praefix = "$" | "x" | "X" | "0x" | "0X"   hexadecimal
-//           | "%"                             binary
-//           | "&"                             octal
+//   zahl    = a zahl as an integer field takes it (TGanzzahlArt::Feld)
+//   teil    = a zahl without a sign (TGanzzahlArt::Betrag)
 //
 // A zahl is what an integer field takes, without the field's length limit
 // and with -9223372036854775808 also as written: decimal from
@@ -42,18 +40,6 @@ namespace quotiva {
 namespace {
 
 constexpr std::uint64_t Betrag63 = std::uint64_t{1} << 63U;  // 2^63
-
-// One number as written: its magnitude, with the "-" before it.
-struct TZahl {
-    std::uint64_t Betrag = 0;
-    bool Minus = false;
-    unsigned Basis = 10;
-};
-
-bool IstBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 class TLeser {
 public:
@@ -80,50 +66,15 @@ public:
     }
 
     // A zahl, or with `teil` a teil of a mixed number (see the grammar).
-    TZahl LiesZahl(bool teil)
+    TGanzzahl LiesZahl(bool teil)
     {
-        TZahl z;
-        if (!teil && !AmEnde() && (Zeichen() == '+' || Zeichen() == '-')) {
-            z.Minus = Zeichen() == '-';
-            ++i_;
-        }
-        if (!AmEnde()) {
-            const char c = Zeichen();
-            if (c == '$' || c == 'x' || c == 'X') {
-                z.Basis = 16;
-                ++i_;
-            } else if (c == '%') {
-                z.Basis = 2;
-                ++i_;
-            } else if (c == '&') {
-                z.Basis = 8;
-                ++i_;
-            } else if (c == '0' && i_ + 1 < text_.size() && (text_[i_ + 1] == 'x' || text_[i_ + 1] == 'X')) {
-                z.Basis = 16;
-                i_ += 2;
-            }
-        }
-        const std::uint64_t grenze = teil              ? Betrag63 - 1
-                                     : z.Basis != 10   ? ~std::uint64_t{0}
-                                     : z.Minus         ? Betrag63
-                                                       : Betrag63 - 1;
-        const std::size_t anfang = i_;
-        for (; !AmEnde(); ++i_) {
-            const int ziffer = HexZiffernwert(Zeichen());
-            if (ziffer < 0) {
-                break;
-            }
-            const auto wert = static_cast<std::uint64_t>(ziffer);
-            if (wert >= z.Basis) {
-                KeinBruch(TBruchTextFehler::UnerwartetesZeichen, Position());
-            }
-            if (z.Betrag > (grenze - wert) / z.Basis) {
-                KeinBruch(TBruchTextFehler::ZahlZuGross, Position());
-            }
-            z.Betrag = z.Betrag * z.Basis + wert;
-        }
-        if (i_ == anfang) {
-            Fehler(TBruchTextFehler::ZifferFehlt);
+        const TGanzzahl z = LiesGanzzahl(text_, i_, teil ? TGanzzahlArt::Betrag : TGanzzahlArt::Feld);
+        i_ = z.Ende;
+        switch (z.Fehler) {
+        case TGanzzahlFehler::Keiner: break;
+        case TGanzzahlFehler::UnerwartetesZeichen: KeinBruch(TBruchTextFehler::UnerwartetesZeichen, Position());
+        case TGanzzahlFehler::ZifferFehlt: KeinBruch(TBruchTextFehler::ZifferFehlt, Position());
+        case TGanzzahlFehler::ZuGross: KeinBruch(TBruchTextFehler::ZahlZuGross, Position());
         }
         return z;
     }
@@ -132,13 +83,6 @@ private:
     std::string_view text_;
     std::size_t i_ = 0;
 };
-
-// The signed 64-bit value of a zahl, as an integer field gives it.
-std::int64_t Wert(const TZahl& z)
-{
-    const std::uint64_t muster = z.Minus ? 0 - z.Betrag : z.Betrag;
-    return static_cast<std::int64_t>(muster);  // two's complement, modular since C++20
-}
 
 // betrag/nenner with the given sign as a TBruch, where it fits.
 std::optional<TBruch> Passend(bool negativ, TU128 betrag, std::uint64_t nenner)
@@ -170,23 +114,23 @@ TBruchText LiesBruchText(std::string_view text)
 {
     TLeser leser(text);
     leser.UeberspringeBlanks();
-    const TZahl erste = leser.LiesZahl(false);
+    const TGanzzahl erste = leser.LiesZahl(false);
     const bool blankDanach = leser.UeberspringeBlanks();
     if (leser.AmEnde()) {
-        const TBruch ganz{Wert(erste), 1};
+        const TBruch ganz{erste.Wert(), 1};
         return {ganz, ganz};
     }
 
     if (leser.Zeichen() == '/') {
         leser.Weiter();
         leser.UeberspringeBlanks();
-        const TZahl zweite = leser.LiesZahl(false);
+        const TGanzzahl zweite = leser.LiesZahl(false);
         leser.UeberspringeBlanks();
         if (!leser.AmEnde()) {
             leser.Fehler(TBruchTextFehler::UnerwartetesZeichen);
         }
-        const std::int64_t zaehler = Wert(erste);
-        const std::int64_t nenner = Wert(zweite);
+        const std::int64_t zaehler = erste.Wert();
+        const std::int64_t nenner = zweite.Wert();
         if (nenner == 0) {
             NennerNull();
         }
@@ -214,7 +158,7 @@ TBruchText LiesBruchText(std::string_view text)
     if (n == 0) {
         NennerNull();
     }
-    const std::int64_t ganz = Wert(erste);
+    const std::int64_t ganz = erste.Wert();
     const bool negativ = ganz < 0 || (ganz == 0 && erste.Minus);
     const TU128 ganzBetrag(checked::magnitude(ganz));
     const std::uint64_t teiler = GgtDerBetraege(n, z);

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/zahlen/checked.h"
+#include "core/zahlen/fehlerfaelle.h"
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/kandidat.h"
 #include "core/lesen/notation.h"
@@ -141,7 +142,7 @@ TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
     }
     const std::optional<std::uint64_t> ganz = GanzteilWert(n.Ganzteil);
     if (!ganz) {
-        checked::raiseOverflow();
+        ZahlZuGross();
     }
     // Only whole units matter to the denominator: the interval shifted by
     // the integer part holds fractions with the same denominators. Where the

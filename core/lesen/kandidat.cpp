@@ -2,6 +2,7 @@
 
 #include "core/lesen/notation.h"
 #include "core/zahlen/checked.h"
+#include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {
 
@@ -52,8 +53,11 @@ TBruch MitGanzteil(bool negativ, std::uint64_t ganz, TKleinerBruch f)
     // ganz * q + f < 2^64 * 2^63: no overflow in 128 bits. The sum keeps
     // lowest terms, since a common factor of it and q would divide f.
     const TU128 zaehler = TU128(ganz) * TU128(f.Nenner) + TU128(f.Zaehler);
-    const TU128 grenze = negativ ? TU128(checked::magnitude(checked::Min)) : TU128(INT64_MAX);
-    if (zaehler > grenze) {
+    const std::uint64_t grenze = negativ ? checked::magnitude(checked::Min) : std::uint64_t{INT64_MAX};
+    if (ganz > grenze || (ganz == grenze && f.Zaehler != 0)) {
+        ZahlZuGross();  // the number written, not only its fraction, lies outside 64 bits
+    }
+    if (zaehler > TU128(grenze)) {
         checked::raiseOverflow();
     }
     const auto betrag = static_cast<std::uint64_t>(zaehler);

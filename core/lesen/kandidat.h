@@ -51,7 +51,8 @@ std::optional<TKleinerBruch> FensterKandidat(TU128 t);
 TU128 KandidatZiffern(std::string_view ziffern);
 
 // ganz + f, negated when `negativ`, as a TBruch in lowest terms, for f < 1.
-// EIntOverflow where it does not fit in signed 64 bits.
+// EZahlZuGross where the value itself lies outside signed 64 bits,
+// EIntOverflow where only its numerator does not fit.
 TBruch MitGanzteil(bool negativ, std::uint64_t ganz, TKleinerBruch f);
 
 }  // namespace quotiva

@@ -7,6 +7,7 @@
 #include "core/lesen/kandidat.h"
 #include "core/schreiben/ziffernfolge.h"
 #include "core/zahlen/checked.h"
+#include "core/zahlen/fehlerfaelle.h"
 
 namespace quotiva {
 namespace {
@@ -57,7 +58,7 @@ TBruch LiesGenau(const TNotation& n, int basis)
 {
     std::optional<std::uint64_t> ganz = GanzteilWert(n.Ganzteil, basis);
     if (!ganz) {
-        checked::raiseOverflow();
+        ZahlZuGross();
     }
     // A copy of the pre-period only where it changes: a long text is held once.
     std::string erhoeht;
@@ -65,7 +66,7 @@ TBruch LiesGenau(const TNotation& n, int basis)
         OhneHoechstePeriode(n.Nachkomma, n.Periode.value_or(std::string_view()), basis, erhoeht);
     if (nachkomma.Uebertrag) {
         if (*ganz == UINT64_MAX) {
-            checked::raiseOverflow();
+            ZahlZuGross();
         }
         ++*ganz;
     }

@@ -86,7 +86,7 @@ using TRechner = TEinfach;
 template <class F>
 decltype(auto) MitRechner(std::uint64_t m, F&& rechnung)
 {
-#if defined(__wasm__)
+#ifdef QUOTIVA_KLEIN_IN_64_BIT
     if (m <= UINT32_MAX) {
         return rechnung(TKlein(m));
     }

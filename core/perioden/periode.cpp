@@ -122,7 +122,7 @@ TPeriodenSuche SuchePeriode(std::int64_t m)
     return {static_cast<std::int64_t>(ordnung), TPeriodenFehler::Keiner};
 }
 
-std::int64_t Periodenlaenge(std::int64_t m)
+std::int64_t PeriodeDesRests(std::int64_t m)
 {
     return LaengeOderFehler(SuchePeriode(m));
 }
@@ -131,7 +131,7 @@ std::int64_t BestimmePeriode(std::int64_t m)
 {
     std::int64_t laenge = 0;
     try {
-        laenge = Periodenlaenge(m);
+        laenge = PeriodeDesRests(m);
     } catch (...) {
         PeriodenLaengeBekannt = false;
         throw;

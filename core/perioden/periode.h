@@ -31,12 +31,12 @@ struct TVorperiode {
 // EDivByZero for a zero denominator.
 TVorperiode ZerlegeNenner(TBruch b);
 
-// The period length for a denominator `m` without factors 2 and 5, with no
-// program-wide write: the order of 10 modulo m, 0 for m = 1.
+// The period length for the rest `m` of a denominator (without factors 2
+// and 5), with no program-wide write: the order of 10 modulo m, 0 for m = 1.
 // EGanzzahlUeberlaufException when it exceeds MaxPeriode;
 // EPeriodeZuLangException when the step-by-step search would meet a
 // remainder above RestGrenze first.
-std::int64_t Periodenlaenge(std::int64_t m);
+std::int64_t PeriodeDesRests(std::int64_t m);
 
 // How a period search ended, for callers that report its failures
 // without raising: a length, or which of the two failures.
@@ -46,18 +46,18 @@ struct TPeriodenSuche {
     TPeriodenFehler Fehler = TPeriodenFehler::Keiner;
 };
 
-// Periodenlaenge with its two failures as a value.
+// PeriodeDesRests with its two failures as a value.
 TPeriodenSuche SuchePeriode(std::int64_t m);
 
 // ZerlegeNenner that also stores the length in VorperiodenLaenge; `m`
 // receives the rest.
 std::int64_t BestimmeVorperiode(TBruch b, std::int64_t& m);
 
-// Periodenlaenge that also stores the length in PeriodenLaenge on success and
+// PeriodeDesRests that also stores the length in PeriodenLaenge on success and
 // whether it succeeded in PeriodenLaengeBekannt.
 std::int64_t BestimmePeriode(std::int64_t m);
 
-// The same search as Periodenlaenge, remainder by remainder: up to
+// The same search as PeriodeDesRests, remainder by remainder: up to
 // MaxPeriode steps of r := r * 10 mod m. Kept as the reference that the fast
 // search is measured and tested against.
 std::int64_t PeriodeSchrittweise(std::int64_t m);

@@ -13,7 +13,7 @@ constexpr std::uint64_t KurzePeriode = 32;
 
 }  // namespace
 
-TPeriodenLaengen PeriodenLaengen(TBruch b)
+TPeriodenLaengen LaengenFuerNotation(TBruch b)
 {
     TPeriodenLaengen l;
     l.Gekuerzt = Kuerzen(b);
@@ -30,7 +30,7 @@ TPeriodenLaengen PeriodenLaengen(TBruch b)
     return l;
 }
 
-TPeriodenLaengen PeriodenLaengen(const TPeriodenAnalyse& a)
+TPeriodenLaengen LaengenFuerNotation(const TPeriodenAnalyse& a)
 {
     return {a.Gekuerzt, a.Vorperiode, a.Periode};
 }

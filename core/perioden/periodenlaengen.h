@@ -18,9 +18,9 @@ struct TPeriodenLaengen {
 // The lengths of b, equal to AnalysiereBruch's for every 64-bit fraction. A
 // short period is found by stepping through the powers of 10, a long one
 // from the factorisation. Raises what Kuerzen raises.
-TPeriodenLaengen PeriodenLaengen(TBruch b);
+TPeriodenLaengen LaengenFuerNotation(TBruch b);
 
 // The lengths an analysis holds already.
-TPeriodenLaengen PeriodenLaengen(const TPeriodenAnalyse& a);
+TPeriodenLaengen LaengenFuerNotation(const TPeriodenAnalyse& a);
 
 }  // namespace quotiva

@@ -48,12 +48,12 @@ void TSchreibweisenSenke::Ende()
 std::string InSchreibweise(TBruch b, TSchreibweise art, char dezimalzeichen)
 {
     PruefeDezimalzeichen(dezimalzeichen);  // before the fraction's own failures, as the sink would
-    return InSchreibweise(PeriodenLaengen(b), art, dezimalzeichen);
+    return InSchreibweise(LaengenFuerNotation(b), art, dezimalzeichen);
 }
 
 std::string InSchreibweise(const TPeriodenAnalyse& a, TSchreibweise art, char dezimalzeichen)
 {
-    return InSchreibweise(PeriodenLaengen(a), art, dezimalzeichen);
+    return InSchreibweise(LaengenFuerNotation(a), art, dezimalzeichen);
 }
 
 std::string InSchreibweise(const TPeriodenLaengen& a, TSchreibweise art, char dezimalzeichen)

@@ -51,7 +51,7 @@ inline void Sechzehn(std::uint64_t w, char* ziel)
 // Whether the denominator is divided in 64 bits.
 bool KleinerNenner([[maybe_unused]] std::uint64_t nenner)
 {
-#ifdef QUOTIVA_ZIFFERN_KLEIN
+#ifdef QUOTIVA_KLEIN_IN_64_BIT
     return nenner <= UINT32_MAX;
 #else
     return false;
@@ -77,7 +77,7 @@ std::string TZiffernfolge::Anfang(TBruch gekuerzt)
 
 void TZiffernfolge::Schreibe(char* ziel, std::uint64_t anzahl)
 {
-#ifdef QUOTIVA_ZIFFERN_KLEIN
+#ifdef QUOTIVA_KLEIN_IN_64_BIT
     // rest * 10^8 < 2^59 for a denominator below 2^32: eight digits from one 64-bit division.
     if (quelle_.Klein()) {
         for (; anzahl >= 8; anzahl -= 8, ziel += 8) {

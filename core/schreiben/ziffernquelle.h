@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,13 +10,6 @@
 #include "core/zahlen/checked.h"
 #include "core/zahlen/teilen.h"
 #include "core/zahlen/u128.h"
-
-// In WebAssembly a 128-bit product is a library call of many instructions:
-// there a denominator below 2^32 is divided in 64 bits instead of by the
-// reciprocal's 128-bit products (teilen::TeileKlein).
-#if defined(QUOTIVA_INT128) && defined(__wasm__)
-#define QUOTIVA_ZIFFERN_KLEIN 1
-#endif
 
 namespace quotiva {
 
@@ -35,18 +29,18 @@ inline char ZiffernZeichen(std::uint64_t wert)
 class TZiffernQuelle {
 public:
     // `klein`: the denominator is below 2^32 and the caller divides in 64
-    // bits (only where QUOTIVA_ZIFFERN_KLEIN is defined).
+    // bits (only where QUOTIVA_KLEIN_IN_64_BIT is defined).
     TZiffernQuelle(std::uint64_t rest, std::uint64_t nenner, std::uint64_t basis, bool klein = false)
         : rest_(rest), nenner_(nenner), basis_(basis), klein_(klein)
     {
-#ifdef QUOTIVA_ZIFFERN_KLEIN
+#ifdef QUOTIVA_KLEIN_IN_64_BIT
         if (klein_) {
             kehrwertKlein_ = 1.0 / static_cast<double>(nenner);
         }
 #endif
 #ifdef QUOTIVA_INT128
         if (!klein_) {
-            verschiebung_ = static_cast<unsigned>(__builtin_clzll(nenner));
+            verschiebung_ = static_cast<unsigned>(std::countl_zero(nenner));
             rest_ <<= verschiebung_;
             nenner_ <<= verschiebung_;
             kehrwert_ = teilen::Kehrwert(nenner_);
@@ -82,7 +76,7 @@ public:
     // potenz is at most 2^32, so rest * potenz stays below 2^64.
     std::uint64_t Block(std::uint64_t potenz)
     {
-#ifdef QUOTIVA_ZIFFERN_KLEIN
+#ifdef QUOTIVA_KLEIN_IN_64_BIT
         if (klein_) {
             return teilen::TeileKlein(rest_ * potenz, nenner_, kehrwertKlein_, rest_);
         }

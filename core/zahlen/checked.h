@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include "core/zahlen/u128.h"
+
 // Signed 64-bit arithmetic that raises instead of wrapping or invoking
 // undefined behaviour: EIntOverflow when the exact result does not fit,
 // EDivByZero for a zero divisor. Division and remainder truncate toward zero.
@@ -82,7 +84,7 @@ inline std::size_t groesse(std::uint64_t n)
 inline std::int64_t add(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#ifdef QUOTIVA_UEBERLAUF_BUILTINS
     const bool overflow = __builtin_add_overflow(a, b, &r);
 #else
     const bool overflow = portable::addOverflows(a, b, r);
@@ -96,7 +98,7 @@ inline std::int64_t add(std::int64_t a, std::int64_t b)
 inline std::int64_t sub(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#ifdef QUOTIVA_UEBERLAUF_BUILTINS
     const bool overflow = __builtin_sub_overflow(a, b, &r);
 #else
     const bool overflow = portable::subOverflows(a, b, r);
@@ -110,7 +112,7 @@ inline std::int64_t sub(std::int64_t a, std::int64_t b)
 inline std::int64_t mul(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#ifdef QUOTIVA_UEBERLAUF_BUILTINS
     const bool overflow = __builtin_mul_overflow(a, b, &r);
 #else
     const bool overflow = portable::mulOverflows(a, b, r);

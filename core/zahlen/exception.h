@@ -54,6 +54,11 @@ public:
     EIntOverflow() : Exception("Arithmetic overflow") {}
 };
 
+// A number read from a text lies outside the signed 64-bit range. An
+// EIntOverflow with its text, so that whatever catches the overflow catches
+// this too; only the German message (MeldungAufDeutsch) tells the two apart.
+class EZahlZuGross : public EIntOverflow {};
+
 // Raised instead of an integer division by zero.
 class EDivByZero : public Exception {
 public:

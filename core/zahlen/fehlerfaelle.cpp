@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/zahlen/exception.h"
+#include "core/zahlen/pruefebasis.h"
+#include "core/zahlen/sichtbar.h"
 
 namespace quotiva {
 namespace {
@@ -82,25 +84,55 @@ void KeineZahlZurBasis(int basis, std::size_t position, std::string_view zeichen
     if (zeichen.empty()) {
         meldung += "Ziffer fehlt an Position " + std::to_string(position);
     } else {
-        meldung += "„" + std::string(zeichen) + "“ an Position " + std::to_string(position) +
+        meldung += "„" + Sichtbar(zeichen) + "“ an Position " + std::to_string(position) +
                    (ziffer ? " ist keine Ziffer dieser Basis" : " gehört nicht dazu");
     }
     throw ESyntaxException(meldung, position);
 }
 
-void Aufruffehler(TAufruffehler fehler)
+namespace {
+
+// A caller's mistake in English (the exception's text) and in German.
+struct TAufruffehlerText {
+    const char* Englisch;
+    std::string Deutsch;
+};
+
+TAufruffehlerText AufruffehlerText(TAufruffehler fehler)
 {
     switch (fehler) {
     case TAufruffehler::BasisUngueltig:
-        throw std::invalid_argument("base must be 2 to 36");
+        return {"base must be 2 to 36", "Die Basis muss eine ganze Zahl von " + std::to_string(MinBasis) + " bis " +
+                                            std::to_string(MaxBasis) + " sein"};
     case TAufruffehler::DezimalzeichenUngueltig:
-        throw std::invalid_argument("decimal sign must be ',' or '.'");
+        return {"decimal sign must be ',' or '.'", "Das Dezimalzeichen muss ein Komma oder ein Punkt sein"};
     case TAufruffehler::StelleNull:
-        throw std::invalid_argument("the first digit after the point is at position 1");
+        return {"the first digit after the point is at position 1",
+                "Stelle 0 gibt es nicht: die erste Ziffer nach dem Komma ist Stelle 1"};
     case TAufruffehler::StellenVertauscht:
-        throw std::invalid_argument("the last position must not lie before the first");
+        return {"the last position must not lie before the first", "Die letzte Stelle liegt vor der ersten"};
+    case TAufruffehler::LesartNurZurBasis10:
+        return {"rounded or cut digits are read in base 10 only",
+                "Gerundete oder abgeschnittene Ziffern werden nur zur Basis 10 gelesen"};
     }
-    throw std::invalid_argument("unknown caller's mistake");
+    return {"unknown caller's mistake", "Unbekannter Aufruffehler"};
+}
+
+}  // namespace
+
+void Aufruffehler(TAufruffehler fehler)
+{
+    throw EAufruffehler(fehler, AufruffehlerText(fehler).Englisch);
+}
+
+std::string AufruffehlerAufDeutsch(TAufruffehler fehler)
+{
+    return AufruffehlerText(fehler).Deutsch;
+}
+
+void ZahlZuGross()
+{
+    throw EZahlZuGross();
 }
 
 void KeinBruch(TBruchTextFehler fehler, std::size_t position)

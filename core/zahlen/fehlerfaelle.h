@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Every failure the core reports, one function per situation: the error type
@@ -36,8 +38,10 @@ std::string_view MeldungPeriodeNichtBerechenbar();
 // without a comma) does not convert.
 [[noreturn]] void GanzteilNichtLesbar();
 
-// EGanzzahlUeberlaufException with the text of the next one: the period
-// digits right after the comma do not convert.
+// EGanzzahlUeberlaufException with the text "Periode zu lang": the period
+// digits right after the comma do not convert. The overflow type with the
+// period's text is deliberate, not a slip: the window's decimal field has
+// always reported this case so, and its callers tell it apart by type.
 [[noreturn]] void PeriodenZiffernNichtLesbar();
 
 // EPeriodeZuLangException: any other digit group after the comma, or the
@@ -65,10 +69,29 @@ enum class TAufruffehler {
     DezimalzeichenUngueltig,  // a decimal sign other than ',' or '.'
     StelleNull,               // the fractional position 0
     StellenVertauscht,        // a last position before the first
+    LesartNurZurBasis10,      // rounded or cut digits in a base other than 10
 };
 
-// std::invalid_argument for `fehler`.
+// The std::invalid_argument a caller's mistake raises: the English text for
+// the developer, and which mistake it was, for the German message.
+class EAufruffehler : public std::invalid_argument {
+public:
+    EAufruffehler(TAufruffehler art, const char* text) : std::invalid_argument(text), art_(art) {}
+    TAufruffehler Art() const noexcept { return art_; }
+
+private:
+    TAufruffehler art_;
+};
+
+// EAufruffehler for `fehler`.
 [[noreturn]] void Aufruffehler(TAufruffehler fehler);
+
+// The German text of a caller's mistake.
+std::string AufruffehlerAufDeutsch(TAufruffehler fehler);
+
+// EZahlZuGross: a number read from a text lies outside the signed 64-bit
+// range (its integer part, or its whole value, before any reducing).
+[[noreturn]] void ZahlZuGross();
 
 // What keeps a text from being a fraction (BruchAusText).
 enum class TBruchTextFehler {

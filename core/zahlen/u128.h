@@ -12,8 +12,26 @@
 // product (reciprocal division, Montgomery's products) test it.
 // QUOTIVA_PORTABLE_ARITHMETIC turns them all off, so that the portable path
 // can be built and tested on any compiler.
+//
+// The platform's other decisions stand here too, each as a macro that is
+// defined exactly when it holds:
+//   QUOTIVA_UEBERLAUF_BUILTINS  the compiler's __builtin_*_overflow, which
+//                               the checked arithmetic uses;
+//   QUOTIVA_KLEIN_IN_64_BIT     a 128-bit product or remainder is a library
+//                               call of many instructions while a 64-bit
+//                               remainder is one (WebAssembly): there a
+//                               divisor or modulus below 2^32 is served in
+//                               64 bits instead.
 #if defined(__SIZEOF_INT128__) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
 #define QUOTIVA_INT128 1
+#endif
+
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(QUOTIVA_PORTABLE_ARITHMETIC)
+#define QUOTIVA_UEBERLAUF_BUILTINS 1
+#endif
+
+#if defined(QUOTIVA_INT128) && defined(__wasm__)
+#define QUOTIVA_KLEIN_IN_64_BIT 1
 #endif
 
 namespace quotiva {

@@ -37,7 +37,8 @@ TEST(QuotivaCli, ErrorsNameTheArgumentAndThePosition)
                     "quotiva-cli: /7: kein Bruch: unerwartetes Zeichen an Position 1\n"
                     "quotiva-cli: 1/9223372036854775808: kein Bruch: Zahl zu groß an Position 21\n"
                     "quotiva-cli: 1/12#: kein Bruch: unerwartetes Zeichen an Position 5\n"
-                    "quotiva-cli: 1/-9223372036854775808: Arithmetic overflow\n"
+                    "quotiva-cli: 1/-9223372036854775808: Das Ergebnis passt nicht in 64 Bit: Zähler und Nenner "
+                    "höchstens 9223372036854775807\n"
                     "quotiva-cli: 12,5p: keine Dezimalzahl: Ziffer fehlt an Position 6\n"
                     "quotiva-cli: 0x1.8: keine Dezimalzahl: unerwartetes Zeichen an Position 2\n"
                     "quotiva-cli: 1,5,5: keine Dezimalzahl: unerwartetes Zeichen an Position 4\n"}));
@@ -201,7 +202,8 @@ TEST(QuotivaCli, ReadsDecimalsExactlyOrAsTheirDigitsSay)
                              "1/6 (genau 0.1p6)");
     const Lauf ueber = Starte({"--gerundet", "0,00000000000000000001"});
     EXPECT_EQ(ueber.status, 1);
-    EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Arithmetic overflow\n");
+    EXPECT_EQ(ueber.fehler, "quotiva-cli: 0,00000000000000000001: Das Ergebnis passt nicht in 64 Bit: Zähler und "
+                            "Nenner höchstens 9223372036854775807\n");
     EXPECT_EQ(Starte({"--gerundet", "--abgeschnitten", "0,1"}).status, 2);
 }
 
@@ -372,6 +374,47 @@ TEST(QuotivaCli, PointEverywhere)
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["rechenweg"][0], " 22 : 7 = 3.1̅4̅2̅8̅5̅7̅");
     EXPECT_EQ(j[0]["erklaerung"].back(), "Ziffern: 3.p142857");
+}
+
+// Every message German; an input or a value quoted in one shows its control
+// characters as escapes, so that it neither steers the terminal nor breaks
+// the line.
+TEST(QuotivaCli, SpeaksGermanAndQuotesInputHarmlessly)
+{
+    const std::string zuGross =
+        ": Die Zahl ist zu groß: höchstens 9223372036854775807, negativ bis -9223372036854775808\n";
+    const struct {
+        std::vector<std::string> Argumente;
+        int Status;
+        std::string Fehler;
+    } faelle[] = {
+        {{"99999999999999999999,5"}, 1, "quotiva-cli: 99999999999999999999,5" + zuGross},
+        {{"--basis", "16", "-10000000000000000"}, 1, "quotiva-cli: -10000000000000000" + zuGross},
+        {{"--gerundet", "9223372036854775808"}, 1, "quotiva-cli: 9223372036854775808" + zuGross},
+        {{"9223372036854775807 1/2"}, 1,
+         "quotiva-cli: 9223372036854775807 1/2: Das Ergebnis passt nicht in 64 Bit: Zähler und Nenner höchstens "
+         "9223372036854775807\n"},
+        {{"1/0\x1b[31mX"}, 1, "quotiva-cli: 1/0\\x1b[31mX: kein Bruch: unerwartetes Zeichen an Position 4\n"},
+        {{"1/0\nfoo"}, 1, "quotiva-cli: 1/0\\nfoo: kein Bruch: unerwartetes Zeichen an Position 4\n"},
+        {{"\xC2\x9B" "2J\xff"}, 1,
+         "quotiva-cli: \\u009b2J\\xff: keine Dezimalzahl: unerwartetes Zeichen an Position 1\n"},
+        {{"--basis", "36", "1\a"}, 1,
+         "quotiva-cli: 1\\x07: keine Zahl zur Basis 36: „\\x07“ an Position 2 gehört nicht dazu\n"},
+        {{"--bas\x1b[2J"}, 2, "quotiva-cli: unbekannte Option '--bas\\x1b[2J'\nMehr mit: quotiva-cli --help\n"},
+        {{"--basis", "3\r7", "1"}, 2,
+         "quotiva-cli: --basis '3\\r7': eine Basis von 2 bis 36\nMehr mit: quotiva-cli --help\n"},
+        {{"--schreibweise=p\x1b", "1/3"}, 2,
+         "quotiva-cli: unbekannte Schreibweise 'p\\x1b': p, klammern, ueberstrich oder latex\nMehr mit: "
+         "quotiva-cli --help\n"},
+        {{"--ziffer", "\t1", "1/3"}, 2,
+         "quotiva-cli: --ziffer '\\t1': eine Stelle von 1 bis 18446744073709551615, oder A-B mit A ≤ B, "
+         "höchstens 100000000 Stellen\nMehr mit: quotiva-cli --help\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Starte(f.Argumente);
+        EXPECT_EQ(l.status, f.Status) << f.Fehler;
+        EXPECT_EQ(l.fehler, f.Fehler);
+    }
 }
 
 TEST(QuotivaCli, HostileInputIsRefusedLineByLine)

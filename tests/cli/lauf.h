@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // One run of the command-line program with the given arguments and standard
 // input, as a shell would start it.
@@ -50,7 +51,7 @@ inline std::string ShellWort(const std::string& wort)
     return q + "'";
 }
 
-inline Lauf Starte(std::initializer_list<std::string> argumente, const std::string& eingabe = "")
+inline Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "")
 {
     const auto ordner = std::filesystem::temp_directory_path() /
                         ("quotiva-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));

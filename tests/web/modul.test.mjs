@@ -9,7 +9,8 @@ import { join } from 'node:path';
 import { browserFuerAlleTests, neueSeite, WURZEL } from './umgebung.mjs';
 import * as ref from './referenz.mjs';
 
-const UEBERLAUF = /^Überlauf: /;
+// A value outside 64 bits: the number read, or the result.
+const UEBERLAUF = /^(Die Zahl ist zu groß|Das Ergebnis passt nicht in 64 Bit): /;
 
 let seite;
 let konsole;

@@ -273,3 +273,37 @@ TEST(BruchAusText, EachNumberAsTheIntegerFieldReadsIt)
 }
 
 }  // namespace
+
+// A whole number reads as an integer field reads it: the same value, and
+// where it is none the same position, since both follow one integer syntax.
+TEST(BruchAusText, ReadsAWholeNumberAsTheIntegerFieldDoes)
+{
+    std::mt19937_64 zufall(35);
+    const char* const teile[] = {"0", "1", "7", "9", "F", "f", "G", "x", "X", "0x", "$", "%", "&", "-", "+", "#",
+                                 "9223372036854775807", "18446744073709551615", "FFFFFFFFFFFFFFFF"};
+    int gelesen = 0;
+    for (int fall = 0; fall < 50000; ++fall) {
+        std::string text(zufall() % 3, ' ');
+        const int anzahl = 1 + static_cast<int>(zufall() % 6);
+        for (int i = 0; i < anzahl; ++i) {
+            text += teile[zufall() % std::size(teile)];
+        }
+        if (text == "-9223372036854775808") {
+            continue;  // the one text the field refuses and a fraction's number takes
+        }
+        std::int64_t wert = 0;
+        std::int32_t position = 0;
+        if (quotiva::TextZuInt64(text, wert, position)) {
+            ++gelesen;
+            ASSERT_EQ(BruchAusText(text), (TBruch{wert, 1})) << text;
+            continue;
+        }
+        try {
+            BruchAusText(text);
+            FAIL() << text << " read, the field refuses it at " << position;
+        } catch (const ESyntaxException& e) {
+            ASSERT_EQ(e.Position(), static_cast<std::size_t>(position)) << text << ": " << e.what();
+        }
+    }
+    EXPECT_GT(gelesen, 1000);
+}

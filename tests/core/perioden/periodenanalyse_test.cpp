@@ -146,11 +146,11 @@ TEST(AnalysiereBruch, RaisesWhatReductionRaises)
 // The lengths without the analysis are the analysis's lengths: every
 // denominator up to 3000 (orders on both sides of the stepping bound), and
 // random fractions of every size, where the long periods go the other way.
-TEST(PeriodenLaengen, AreTheAnalysisLengths)
+TEST(LaengenFuerNotation, AreTheAnalysisLengths)
 {
     const auto pruefe = [](TBruch b) {
         const TPeriodenAnalyse a = AnalysiereBruch(b);
-        const TPeriodenLaengen l = PeriodenLaengen(b);
+        const TPeriodenLaengen l = LaengenFuerNotation(b);
         ASSERT_EQ(l.Gekuerzt, a.Gekuerzt) << b.Zaehler << "/" << b.Nenner;
         ASSERT_EQ(l.Vorperiode, a.Vorperiode) << b.Zaehler << "/" << b.Nenner;
         ASSERT_EQ(l.Periode, a.Periode) << b.Zaehler << "/" << b.Nenner;
@@ -170,8 +170,8 @@ TEST(PeriodenLaengen, AreTheAnalysisLengths)
     pruefe(TBruch{Max, 23});
     pruefe(TBruch{Min, 1});
     pruefe(TBruch{1, 4294967291});  // the largest prime stepped, and not found by stepping
-    EXPECT_TRUE(Wirft<EDivByZero>([] { PeriodenLaengen(TBruch{1, 0}); }, "Division by zero"));
-    EXPECT_TRUE(Wirft<EIntOverflow>([] { PeriodenLaengen(TBruch{1, Min}); }, "Arithmetic overflow"));
+    EXPECT_TRUE(Wirft<EDivByZero>([] { LaengenFuerNotation(TBruch{1, 0}); }, "Division by zero"));
+    EXPECT_TRUE(Wirft<EIntOverflow>([] { LaengenFuerNotation(TBruch{1, Min}); }, "Arithmetic overflow"));
 }
 
 TEST(AnalysiereBruch, MatchesTheRemaindersOfLongDivision)
@@ -229,7 +229,7 @@ TEST(AnalysiereBruch, AgreesWithTheConversionWhereItFindsAPeriod)
         const TPeriodenAnalyse a = AnalysiereBruch(b);
         const std::int64_t m = a.Rest;
         try {
-            const std::int64_t p = Periodenlaenge(m);
+            const std::int64_t p = PeriodeDesRests(m);
             EXPECT_EQ(a.Periode, static_cast<std::uint64_t>(p)) << n;
             ++gefunden;
         } catch (const EGanzzahlUeberlaufException&) {

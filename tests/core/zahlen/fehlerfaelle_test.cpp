@@ -18,7 +18,7 @@ namespace {
 // it by: each situation reached through the function that meets it.
 TEST(Fehlerfaelle, AFailingCallRaisesItsTypeWithTheTextTheUserReads)
 {
-    const auto rest = [](std::int64_t m) { return [m] { Periodenlaenge(m); }; };
+    const auto rest = [](std::int64_t m) { return [m] { PeriodeDesRests(m); }; };
     EXPECT_TRUE(Wirft<ENennerNullException>([] { InitBruch(1, 0); }, "Der Nenner darf nicht 0 sein"));
     EXPECT_TRUE(Wirft<ENennerNullException>([] { BruchAusText("3/0"); }, "Der Nenner darf nicht 0 sein"));
     EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>(
@@ -46,9 +46,9 @@ TEST(Fehlerfaelle, AFailingCallRaisesItsTypeWithTheTextTheUserReads)
 // search raises in the same situation.
 TEST(Fehlerfaelle, AReportedMessageIsTheRaisedOne)
 {
-    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { Periodenlaenge(2000003); }, MeldungPeriodeUeberMaxPeriode()));
+    EXPECT_TRUE(Wirft<EGanzzahlUeberlaufException>([] { PeriodeDesRests(2000003); }, MeldungPeriodeUeberMaxPeriode()));
     EXPECT_TRUE(
-        Wirft<EPeriodeZuLangException>([] { Periodenlaenge(1000000000000000001); }, MeldungPeriodeNichtBerechenbar()));
+        Wirft<EPeriodeZuLangException>([] { PeriodeDesRests(1000000000000000001); }, MeldungPeriodeNichtBerechenbar()));
 }
 
 TEST(Fehlerfaelle, AFractionTextNamesWhatIsWrongAndWhere)
