@@ -237,10 +237,16 @@ bool MitZiffern(const TNotationsAngaben& n, const TTeile& t, TAusgabe& aus)
     return Schreibe(n, t, ziffern, aus);
 }
 
+// The usual base and sign pass without a call: the shortest notations are
+// written in about the time of one.
 void Pruefe(const TNotationsAngaben& n)
 {
-    PruefeBasis(n.Basis);
-    PruefeDezimalzeichen(n.Dezimalzeichen);
+    if (n.Basis != 10) {
+        PruefeBasis(n.Basis);
+    }
+    if (n.Dezimalzeichen != ',') {
+        PruefeDezimalzeichen(n.Dezimalzeichen);
+    }
 }
 
 }  // namespace
