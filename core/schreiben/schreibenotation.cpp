@@ -1,6 +1,7 @@
 #include "core/schreiben/schreibenotation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -19,16 +20,28 @@ namespace {
 constexpr std::size_t UeberstrichBreite = 1 + UeberstrichZeichen.size();
 
 // The n digits at `ziffern`, each followed by U+0305, to `ziel`: digit i
-// goes to place 3i. From the last one down, so that `ziel` may be `ziffern`
-// itself: every place written lies at or after its own digit, so no digit
-// not yet moved is overwritten.
+// goes to place 3i, from the first one on, each as one four-byte store whose
+// last byte the next digit overwrites. `ziffern` lies apart from the 3n
+// places or at their last n (ziel + 2n), where digit i is read before place
+// 3i + 3 >= 2n + i + 1 could be written only for the last digit, stored
+// without the spare byte.
 void Ueberstreiche(const char* ziffern, std::size_t n, char* ziel)
 {
-    for (std::size_t i = n; i-- > 0;) {
-        const char ziffer = ziffern[i];
-        ziel[i * UeberstrichBreite] = ziffer;
-        std::memcpy(ziel + i * UeberstrichBreite + 1, UeberstrichZeichen.data(), UeberstrichZeichen.size());
+    if (n == 0) {
+        return;
     }
+    // The four bytes in a register, in memory order: built there rather than
+    // in a char array, whose byte store the word's load would wait for.
+    constexpr auto Byte = [](char c) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c)); };
+    constexpr bool Klein = std::endian::native == std::endian::little;
+    constexpr std::uint32_t Strich = Klein ? Byte(UeberstrichZeichen[0]) << 8U | Byte(UeberstrichZeichen[1]) << 16U
+                                           : Byte(UeberstrichZeichen[0]) << 16U | Byte(UeberstrichZeichen[1]) << 8U;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const std::uint32_t wort = Strich | (Klein ? Byte(ziffern[i]) : Byte(ziffern[i]) << 24U);
+        std::memcpy(ziel + i * UeberstrichBreite, &wort, sizeof wort);
+    }
+    ziel[(n - 1) * UeberstrichBreite] = ziffern[n - 1];
+    std::memcpy(ziel + (n - 1) * UeberstrichBreite + 1, UeberstrichZeichen.data(), UeberstrichZeichen.size());
 }
 
 // What of a notation is written after its sign and integer part.
@@ -93,10 +106,14 @@ public:
         const std::size_t anfang = text_.size();
         const std::size_t n = checked::groesse(anzahl);
         text_.resize(anfang + n * (ueberstrichen ? UeberstrichBreite : 1));
-        ziffern.Schreibe(text_.data() + anfang, anzahl);
-        if (ueberstrichen) {
-            Ueberstreiche(text_.data() + anfang, n, text_.data() + anfang);  // spread in place
+        char* const ziel = text_.data() + anfang;
+        if (!ueberstrichen) {
+            ziffern.Schreibe(ziel, anzahl);
+            return true;
         }
+        // Written to the last third, then spread over the whole in place.
+        ziffern.Schreibe(ziel + 2 * n, anzahl);
+        Ueberstreiche(ziel + 2 * n, n, ziel);
         return true;
     }
 
@@ -140,9 +157,11 @@ public:
         std::string puffer(static_cast<std::size_t>(std::min(Stueckgroesse, anzahl)) * breite, '\0');
         for (std::uint64_t rest = anzahl; rest > 0;) {
             const std::uint64_t n = std::min(Stueckgroesse, rest);
-            ziffern.Schreibe(puffer.data(), n);
+            // Overlined: written to the last third of the piece, then spread.
+            char* const ziffernZiel = puffer.data() + (breite - 1) * static_cast<std::size_t>(n);
+            ziffern.Schreibe(ziffernZiel, n);
             if (ueberstrichen) {
-                Ueberstreiche(puffer.data(), static_cast<std::size_t>(n), puffer.data());
+                Ueberstreiche(ziffernZiel, static_cast<std::size_t>(n), puffer.data());
             }
             senke_(std::string_view(puffer.data(), static_cast<std::size_t>(n) * breite));
             rest -= n;
@@ -219,10 +238,16 @@ bool MitZiffern(const TNotationsAngaben& n, const TTeile& t, TAusgabe& aus)
     return Schreibe(n, t, ziffern, aus);
 }
 
+// The usual base and sign pass without a call: the shortest notations are
+// written in about the time of one.
 void Pruefe(const TNotationsAngaben& n)
 {
-    PruefeBasis(n.Basis);
-    PruefeDezimalzeichen(n.Dezimalzeichen);
+    if (n.Basis != 10) {
+        PruefeBasis(n.Basis);
+    }
+    if (n.Dezimalzeichen != ',') {
+        PruefeDezimalzeichen(n.Dezimalzeichen);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 
 namespace quotiva {
 
-// The digit character of 0 <= wert < 36: 0-9, then A-Z.
+// The digit character of 0 <= wert < 36: 0-9, then A-Z. Looked up rather
+// than chosen by a comparison, which digits of a base above 10 would
+// mispredict at random.
 inline char ZiffernZeichen(std::uint64_t wert)
 {
-    return static_cast<char>(wert < 10 ? '0' + static_cast<int>(wert) : 'A' + static_cast<int>(wert - 10));
+    return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[wert];
 }
 
 // The long division of rest / nenner in base `basis` (2 to 36), for
