@@ -82,6 +82,19 @@ struct TRestekreis {
     double Hoehe = 0;
 };
 
+// How every renderer draws it, as on the board: black remainders in white
+// circles, blue arrows, red digits, a green start; the remainder 0, where
+// the division ends, shaded. Colours as "#rrggbb".
+namespace restekreisstil {
+inline constexpr const char* Schrift = "#1a1a1a";  // remainders, circles, the heading's first line
+inline constexpr const char* Zeile = "#333333";    // the heading's further lines, the sentence
+inline constexpr const char* Pfeil = "#1f4e9a";
+inline constexpr const char* Ziffer = "#b3261e";
+inline constexpr const char* Start = "#2e7d32";
+inline constexpr const char* Ende = "#e4e4e4";     // the fill of the remainder 0
+inline constexpr double Strich = 2.5;              // the width of lines and circles
+}  // namespace restekreisstil
+
 // The most remainders drawn.
 inline constexpr std::size_t MaxReste = 60;
 

@@ -6,16 +6,21 @@
 namespace quotiva {
 namespace {
 
-// The colours of the board: black remainders, blue arrows, red digits, a
-// green start; the remainder 0, where the division ends, shaded.
-constexpr const char* Stil =
-    "text{font-family:'DejaVu Sans',Arial,Helvetica,sans-serif;text-anchor:middle}"
-    ".kopf{font-weight:bold;fill:#1a1a1a}.zeile{fill:#333}"
-    ".punkt{fill:#fff;stroke:#1a1a1a;stroke-width:2.5}.ende{fill:#e4e4e4}"
-    ".rest{font-weight:bold;fill:#1a1a1a}"
-    ".pfeil{fill:none;stroke:#1f4e9a;stroke-width:2.5}.spitze{fill:#1f4e9a}"
-    ".ziffer{font-weight:bold;fill:#b3261e}"
-    ".start{stroke:#2e7d32;stroke-width:2.5}.startspitze{fill:#2e7d32}.starttext{fill:#2e7d32;font-weight:bold}";
+std::string Zahl(double wert);
+
+std::string Stil()
+{
+    using namespace restekreisstil;
+    const std::string strich = Zahl(restekreisstil::Strich);
+    return std::string("text{font-family:'DejaVu Sans',Arial,Helvetica,sans-serif;text-anchor:middle}") +
+           ".kopf{font-weight:bold;fill:" + Schrift + "}.zeile{fill:" + Zeile + "}" +
+           ".punkt{fill:#fff;stroke:" + Schrift + ";stroke-width:" + strich + "}.ende{fill:" + Ende + "}" +
+           ".rest{font-weight:bold;fill:" + Schrift + "}" +
+           ".pfeil{fill:none;stroke:" + Pfeil + ";stroke-width:" + strich + "}.spitze{fill:" + Pfeil + "}" +
+           ".ziffer{font-weight:bold;fill:" + Ziffer + "}" +
+           ".start{stroke:" + Start + ";stroke-width:" + strich + "}.startspitze{fill:" + Start + "}" +
+           ".starttext{fill:" + Start + ";font-weight:bold}";
+}
 
 std::string Zahl(double wert)
 {
@@ -67,7 +72,7 @@ std::string Dokument(double breite, double hoehe, const std::string& beschreibun
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            Zahl(breite) + "\" height=\"" + Zahl(hoehe) + "\" viewBox=\"0 0 " + Zahl(breite) + " " + Zahl(hoehe) +
            "\" role=\"img\" aria-label=\"" + Xml(beschreibung) + "\">\n<title>" + Xml(beschreibung) +
-           "</title>\n<style>" + Stil + "</style>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n" + inhalt +
+           "</title>\n<style>" + Stil() + "</style>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n" + inhalt +
            "</svg>\n";
 }
 
