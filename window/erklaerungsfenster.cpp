@@ -72,9 +72,10 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusProxy(text_);  // keys scroll the text at once
     auto* anordnung = new QVBoxLayout(this);
-    // The remainder cycle below the text, the border between them movable;
-    // the picture scrolls where it cannot shrink further.
-    auto* teiler = new QSplitter(Qt::Vertical, this);
+    // The remainder cycle beside the text, where the wide window has room,
+    // the border between them movable; the picture scrolls where it cannot
+    // shrink further.
+    auto* teiler = new QSplitter(Qt::Horizontal, this);
     auto* flaeche = new QScrollArea(teiler);
     flaeche->setWidget(bild_);
     flaeche->setWidgetResizable(true);
@@ -83,6 +84,7 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
     teiler->addWidget(flaeche);
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 1);
+    teiler->setSizes({1, 1});
     teiler->setChildrenCollapsible(false);
     anordnung->addWidget(teiler, 1);
 

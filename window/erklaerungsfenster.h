@@ -47,7 +47,7 @@ public:
     QLineEdit* StelleFeld() const { return stelle_; }
     QString ZifferText() const;
 
-    // The remainder cycle below the text.
+    // The remainder cycle beside the text.
     TRestekreisBild* Bild() const { return bild_; }
 
 private:

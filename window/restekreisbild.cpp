@@ -61,12 +61,12 @@ void TRestekreisBild::Zeige(std::optional<TBruch> bruch)
     if (bruch) {
         try {
             TRestekreis kreis = Restekreis(*bruch);
+            setAccessibleName(QString::fromStdString(kreis.Beschreibung));
             if (kreis.Satz) {
                 satz_ = QString::fromStdString(*kreis.Satz);
             } else {
                 kreis_ = std::move(kreis);
             }
-            setAccessibleName(QString::fromStdString(kreis.Beschreibung));
         } catch (const Exception& fehler) {
             satz_ = fenstertext::KeinRestekreis + QString::fromUtf8(fehler.what());
             setAccessibleName(satz_);

@@ -31,8 +31,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The smallest scale: remainders of 22 units stay 12 pixels high.
-    static constexpr double MinMassstab = 12.0 / 22.0;
+    // The smallest scale: remainders of 22 units stay 13 pixels high, the
+    // heading's smaller lines 11.
+    static constexpr double MinMassstab = 0.6;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

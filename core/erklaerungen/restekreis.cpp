@@ -13,7 +13,7 @@ namespace {
 constexpr double RestSchrift = 22;     // the remainders
 constexpr double ZiffernSchrift = 20;  // the digits at the arrows
 constexpr double KopfSchrift = 22;     // the heading's first line
-constexpr double ZeilenSchrift = 16;   // its further lines
+constexpr double ZeilenSchrift = 18;   // its further lines
 constexpr double MinRadius = 24;
 // Between two circles along an arrow: room for its head and, beside it, its
 // digit; on the circle the digits stand outside, so less.
@@ -347,12 +347,16 @@ TRestekreis Restekreis(TBruch b)
     k.Beschreibung = Beschreibung(k, b);
     k.Kopf.push_back({"Reste bei " + std::to_string(checked::magnitude(b.Zaehler)) + " : " + std::to_string(divisor),
                       {}, KopfSchrift});
+    // Short lines, so that the heading is no wider than a small picture.
     if (!k.Ziffern.empty()) {
-        k.Kopf.push_back({"Am Pfeil steht die Ziffer, die der Schritt schreibt.", {}, ZeilenSchrift});
+        k.Kopf.push_back({"Am Pfeil: die Ziffer des Schritts.", {}, ZeilenSchrift});
     }
-    k.Kopf.push_back({k.KreisAb ? "Kommt ein Rest wieder, wiederholen sich die Ziffern."
-                                : "Beim Rest 0 geht die Division auf.",
-                      {}, ZeilenSchrift});
+    if (k.KreisAb) {
+        k.Kopf.push_back({"Kehrt ein Rest wieder,", {}, ZeilenSchrift});
+        k.Kopf.push_back({"wiederholen sich die Ziffern.", {}, ZeilenSchrift});
+    } else {
+        k.Kopf.push_back({"Beim Rest 0 geht die Division auf.", {}, ZeilenSchrift});
+    }
     Zeichne(k);
     return k;
 }

@@ -26,7 +26,7 @@ int Pixel(const QImage& bild, QPointF mitte, double radius, const char* farbe)
     int anzahl = 0;
     for (int y = static_cast<int>(mitte.y() - radius); y <= static_cast<int>(mitte.y() + radius); ++y) {
         for (int x = static_cast<int>(mitte.x() - radius); x <= static_cast<int>(mitte.x() + radius); ++x) {
-            if (!bild.rect().contains(x, y)) {
+            if (!bild.rect().contains(x, y) || std::hypot(x - mitte.x(), y - mitte.y()) > radius) {
                 continue;
             }
             const QColor ist = bild.pixelColor(x, y);
