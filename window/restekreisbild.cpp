@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -100,6 +101,31 @@ double TRestekreisBild::Massstab() const
     return std::clamp(std::min(width() / kreis_->Breite, height() / kreis_->Hoehe), MinMassstab, MaxMassstab);
 }
 
+double TRestekreisBild::Links() const
+{
+    return std::max(0.0, (width() - kreis_->Breite * Massstab()) / 2);
+}
+
+QPointF TRestekreisBild::StartPunkt() const
+{
+    if (!kreis_) {
+        return {};
+    }
+    return QPointF(Links(), 0) + Massstab() * Punkt(kreis_->StartText.Mitte);
+}
+
+void TRestekreisBild::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    for (QWidget* w = parentWidget(); kreis_ && w != nullptr; w = w->parentWidget()) {
+        if (auto* flaeche = qobject_cast<QScrollArea*>(w)) {
+            const QPoint start = StartPunkt().toPoint();
+            flaeche->ensureVisible(start.x(), start.y(), 120, 120);
+            break;
+        }
+    }
+}
+
 void TRestekreisBild::paintEvent(QPaintEvent* /*ereignis*/)
 {
     QPainter maler(this);
@@ -113,7 +139,7 @@ void TRestekreisBild::paintEvent(QPaintEvent* /*ereignis*/)
     }
     const TRestekreis& k = *kreis_;
     const double massstab = Massstab();
-    maler.translate(std::max(0.0, (width() - k.Breite * massstab) / 2), 0);
+    maler.translate(Links(), 0);
     maler.scale(massstab, massstab);
 
     for (std::size_t i = 0; i < k.Kopf.size(); ++i) {

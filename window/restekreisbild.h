@@ -35,11 +35,18 @@ public:
     // heading's smaller lines 11.
     static constexpr double MinMassstab = 0.6;
 
+    // Where the start mark's word is drawn, in the widget's coordinates.
+    QPointF StartPunkt() const;
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // A picture larger than its place scrolls to its start.
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     double Massstab() const;
+    // The offset of the picture's origin in the widget.
+    double Links() const;
 
     std::optional<TRestekreis> kreis_;
     QString satz_;

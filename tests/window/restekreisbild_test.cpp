@@ -106,6 +106,15 @@ TEST_F(RestekreisImFenster, FollowsEveryComputation)
     EXPECT_TRUE(bild->isVisible());
     EXPECT_GT(bild->height(), 0);
 
+    // A picture larger than its place shows its start.
+    BerechneAktiv("1", "61");
+    ASSERT_TRUE(bild->Kreis());
+    EXPECT_EQ(bild->Kreis()->Reste.size(), 60u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bild->visibleRegion().contains(bild->StartPunkt().toPoint()); }, 2000))
+        << bild->visibleRegion().boundingRect().x() << " " << bild->visibleRegion().boundingRect().y() << " "
+        << bild->StartPunkt().x() << " " << bild->StartPunkt().y();
+    EXPECT_GT(bild->width(), bild->visibleRegion().boundingRect().width());
+
     BerechneAktiv("-1", "6");
     ASSERT_TRUE(bild->Kreis());
     EXPECT_EQ(bild->Kreis()->Reste, (std::vector<std::int64_t>{1, 4}));
