@@ -13,6 +13,9 @@
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
+#include "core/erklaerungen/restekreis.h"
+#include "core/erklaerungen/restekreissvg.h"
+#include "core/zahlen/exception.h"
 #include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
 
@@ -189,6 +192,24 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     return alle;
 }
 
+// --bild: the remainder cycle of the fraction as typed, or of the one a
+// decimal reads as, as one SVG document.
+bool ZeichneBild(const std::string& eingabe, const TOptionen& o, TSchreiber& aus, std::FILE* fehler)
+{
+    const TErgebnis e = Wandle(OhneRand(eingabe), o);
+    if (e.Meldung) {
+        Melde(fehler, eingabe + ": " + *e.Meldung);
+        return false;
+    }
+    try {
+        aus(RestekreisSvg(Restekreis(e.Eingabe ? *e.Eingabe : e.Analyse->Gekuerzt)));
+    } catch (const Exception& f) {
+        Melde(fehler, eingabe + ": " + f.what());
+        return false;
+    }
+    return true;
+}
+
 bool VerarbeiteAlle(const TOptionen& o, std::FILE* ein, TSchreiber& aus, std::FILE* fehler)
 {
     if (o.Eingaben.empty()) {
@@ -208,8 +229,11 @@ bool VerarbeiteAlle(const TOptionen& o, std::FILE* ein, TSchreiber& aus, std::FI
 int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* aus, std::FILE* fehler)
 {
     const auto befehl = LiesBefehlszeile(argc, argv);
-    if (const auto* fehlertext = std::get_if<std::string>(&befehl)) {
-        Melde(fehler, *fehlertext + "\nMehr mit: quotiva-cli --help");
+    const auto* fehlertext = std::get_if<std::string>(&befehl);
+    const std::optional<std::string> eingabenfehler =
+        fehlertext == nullptr ? Eingabenfehler(std::get<TOptionen>(befehl)) : std::nullopt;
+    if (fehlertext != nullptr || eingabenfehler) {
+        Melde(fehler, (fehlertext != nullptr ? *fehlertext : *eingabenfehler) + "\nMehr mit: quotiva-cli --help");
         return 2;
     }
     const TOptionen& o = std::get<TOptionen>(befehl);
@@ -220,6 +244,8 @@ int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* 
             schreiber(Hilfetext());
         } else if (o.Version) {
             schreiber(Versionstext());
+        } else if (o.Bild) {
+            alle = ZeichneBild(o.Eingaben.front(), o, schreiber, fehler);
         } else {
             alle = VerarbeiteAlle(o, ein, schreiber, fehler);
         }

@@ -143,6 +143,9 @@ std::vector<TOption> BaueTabelle()
         {"--rechenweg", "", "", Schalte<&TOptionen::Rechenweg>, "",
          {"der Rechenweg wie in der Schule: die schriftliche", "Division eines Bruchs, die Gleichungsmethode einer",
           "Dezimalzahl"}},
+        {"--bild", "", "", Schalte<&TOptionen::Bild>, "",
+         {"statt allem anderen der Restekreis als SVG-Bild: die", "Reste der schriftlichen Division, die Ziffer an jedem",
+          "Pfeil; für genau eine Eingabe, ohne weitere Optionen"}},
         {"--help", "-h", "", Schalte<&TOptionen::Hilfe>, "", {"diese Hilfe"}},
         {"--version", "", "", Schalte<&TOptionen::Version>, "", {"die Version"}},
     };
@@ -226,6 +229,7 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
 {
     TOptionen o;
     bool nurEingaben = false;
+    int optionen = 0;
     const int basisVorab = BasisVorab(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -250,6 +254,11 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
         if (std::optional<std::string> fehler = gefunden->Setze(o, wert.value_or(""))) {
             return *std::move(fehler);
         }
+        ++optionen;
+    }
+    // One picture is one document: nothing may be written beside it.
+    if (o.Bild && optionen > 1) {
+        return std::string("--bild verträgt keine weitere Option: es schreibt nur das Bild");
     }
     if (o.Lesart && o.Basis != 10) {
         return std::string("--gerundet und --abgeschnitten gelten nur zur Basis 10");
@@ -259,6 +268,14 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
                            "Darstellung nur die Längen, die andere nur Ziffern (--laengen gibt beides)");
     }
     return o;
+}
+
+std::optional<std::string> Eingabenfehler(const TOptionen& o)
+{
+    if (o.Bild && (o.Eingaben.size() != 1 || o.Eingaben.front() == "-")) {
+        return "--bild zeichnet genau eine Eingabe, etwa: quotiva-cli --bild 1/7";
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -35,6 +35,7 @@ struct TOptionen {
     std::optional<TZiffernBereich> Ziffer;  // --ziffer N or A-B: the digits there instead of the notation
     bool NurLaengen = false;  // --nur-laengen: the lengths instead of the notation
     bool Gemischt = false;    // --gemischt: a fraction written as a mixed number
+    bool Bild = false;        // --bild: the one input's remainder cycle as an SVG document, nothing else
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
     std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input
@@ -72,6 +73,10 @@ TOptionsWort TeileOption(std::string_view argument);
 // ("-1/2", "-,5", "-$FF/3"), as before a letter that is a digit of the
 // base --basis names ("-A,8" with --basis 16); "-h" stays the help.
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv);
+
+// What the inputs lack for the options read, as the text of a usage error:
+// --bild takes exactly one input, given as an argument.
+std::optional<std::string> Eingabenfehler(const TOptionen& o);
 
 // The texts for --help and --version.
 std::string Hilfetext();

@@ -34,6 +34,8 @@
 //                        bases 2 to 36, any digit position
 //     ErklaereBruch, SchriftlicheDivision, DivisionsBild, Gleichungsmethode
 //                        why the period is what it is, and the school methods
+//     Restekreis, RestekreisSvg   the division's remainders as a picture: its
+//                        layout (TRestekreis) and that layout as an SVG document
 //
 //   References, one step at a time, that the tests hold the fast paths to
 //     PeriodeSchrittweise, DeziZiffernSchrittweise, DeziApproxSchrittweise
@@ -44,7 +46,8 @@
 // lengths in any base), schreiben/ (everything written: notations, digits,
 // other bases), lesen/ (everything read: notations, fractions, other bases, the
 // simplest fraction), basen/ (a base's single digits),
-// erklaerungen/ (the explanation, the written division, the equation method).
+// erklaerungen/ (the explanation, the written division, the equation method,
+// the remainder cycle).
 
 // Numbers and fractions
 #include "core/zahlen/bruch.h"
@@ -94,4 +97,6 @@
 #include "core/erklaerungen/basissatz.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/erklaerungen/gleichungsmethode.h"
+#include "core/erklaerungen/restekreis.h"
+#include "core/erklaerungen/restekreissvg.h"
 #include "core/erklaerungen/schriftlichedivision.h"

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTextBrowser>
 
 #include <charconv>
@@ -19,6 +21,7 @@
 #include "core/erklaerungen/schriftlichedivision.h"
 #include "window/fenstertexte.h"
 #include "window/programmname.h"
+#include "window/restekreisbild.h"
 
 namespace quotiva {
 namespace {
@@ -58,7 +61,8 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
 }  // namespace
 
 TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
-    : QDialog(parent), text_(new QTextBrowser(this)), stelle_(new QLineEdit(this)), ziffer_(new QLabel(this))
+    : QDialog(parent), text_(new QTextBrowser(this)), stelle_(new QLineEdit(this)), ziffer_(new QLabel(this)),
+      bild_(new TRestekreisBild(this))
 {
     setWindowTitle(fenstertext::ErklaerungTitel + Programmname());
     setModal(false);
@@ -73,7 +77,21 @@ TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusProxy(text_);  // keys scroll the text at once
     auto* anordnung = new QVBoxLayout(this);
-    anordnung->addWidget(text_);
+    // The remainder cycle beside the text, where the wide window has room,
+    // the border between them movable; the picture scrolls where it cannot
+    // shrink further.
+    auto* teiler = new QSplitter(Qt::Horizontal, this);
+    auto* flaeche = new QScrollArea(teiler);
+    flaeche->setWidget(bild_);
+    flaeche->setWidgetResizable(true);
+    flaeche->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    teiler->addWidget(text_);
+    teiler->addWidget(flaeche);
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({1, 1});
+    teiler->setChildrenCollapsible(false);
+    anordnung->addWidget(teiler, 1);
 
     // Any digit of the expansion, at once, however far out.
     auto* zeile = new QHBoxLayout;
@@ -118,6 +136,7 @@ void TErklaerungsfenster::ZeigeZiffer()
 void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optional<TErklaerungsZeile>& vorweg,
                                    const std::optional<std::string>& notation)
 {
+    bild_->Zeige(bruch);
     if (!bruch) {
         bruch_.reset();
         ZeigeZiffer();

@@ -15,6 +15,8 @@ class QTextBrowser;
 
 namespace quotiva {
 
+class TRestekreisBild;
+
 // A window beside the main one that explains a fraction's pre-period and
 // period in a few German lines. Its text can be selected and copied; Escape
 // closes it. It does not block the main window, and does not stay above it.
@@ -45,12 +47,16 @@ public:
     QLineEdit* StelleFeld() const { return stelle_; }
     QString ZifferText() const;
 
+    // The remainder cycle beside the text.
+    TRestekreisBild* Bild() const { return bild_; }
+
 private:
     void ZeigeZiffer();
 
     QTextBrowser* text_;
     QLineEdit* stelle_;
     QLabel* ziffer_;
+    TRestekreisBild* bild_;
     std::optional<TBruch> bruch_;
 };
 

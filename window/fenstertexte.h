@@ -30,6 +30,7 @@ inline const QString Rechenweg = QStringLiteral("Rechenweg");
 inline const QString SchriftlicheDivision = QStringLiteral("Schriftliche Division:");
 inline const QString Gleichungsmethode = QStringLiteral("Gleichungsmethode:");
 inline const QString KeineSchriftlicheDivision = QStringLiteral("Keine schriftliche Division: ");
+inline const QString KeinRestekreis = QStringLiteral("Kein Restekreis: ");
 
 // The decimal field's entries for other notations and the whole expansion.
 inline const QString KopierenAls = QStringLiteral("Kopieren als");

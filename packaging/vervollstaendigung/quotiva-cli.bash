@@ -28,7 +28,7 @@ _quotiva_cli()
     esac
     if [[ $cur == --* ]]; then
         COMPREPLY=($(compgen -W '--laengen --nur-laengen --approx --gemischt --gerundet --abgeschnitten
-            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --help --version --' -- "$cur"))
+            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --bild --help --version --' -- "$cur"))
     fi
 }
 complete -F _quotiva_cli quotiva-cli
