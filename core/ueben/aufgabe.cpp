@@ -1,15 +1,22 @@
 #include "core/ueben/aufgabe.h"
 
+#include <iterator>
 #include <utility>
 
 namespace quotiva {
 namespace {
 
-constexpr std::pair<TAufgabenArt, std::string_view> ArtNamen[] = {
-    {TAufgabenArt::BruchZuDezimal, "bruchZuDezimal"},
-    {TAufgabenArt::DezimalZuBruch, "dezimalZuBruch"},
-    {TAufgabenArt::EndlichOderPeriodisch, "endlichOderPeriodisch"},
-    {TAufgabenArt::Laengen, "laengen"},
+struct TArtName {
+    TAufgabenArt Art;
+    std::string_view Name;
+    std::string_view Titel;
+};
+
+constexpr TArtName ArtNamen[] = {
+    {TAufgabenArt::BruchZuDezimal, "bruchZuDezimal", "Brüche als Dezimalzahlen"},
+    {TAufgabenArt::DezimalZuBruch, "dezimalZuBruch", "Dezimalzahlen als Brüche"},
+    {TAufgabenArt::EndlichOderPeriodisch, "endlichOderPeriodisch", "Endlich oder periodisch?"},
+    {TAufgabenArt::Laengen, "laengen", "Vorperiode und Periode"},
 };
 
 constexpr std::pair<TAntwortFehler, std::string_view> FehlerNamen[] = {
@@ -27,9 +34,19 @@ constexpr std::pair<TAntwortFehler, std::string_view> FehlerNamen[] = {
 
 std::string_view AufgabenArtName(TAufgabenArt art)
 {
-    for (const auto& [a, name] : ArtNamen) {
-        if (a == art) {
-            return name;
+    for (const TArtName& a : ArtNamen) {
+        if (a.Art == art) {
+            return a.Name;
+        }
+    }
+    return {};
+}
+
+std::string_view AufgabenArtTitel(TAufgabenArt art)
+{
+    for (const TArtName& a : ArtNamen) {
+        if (a.Art == art) {
+            return a.Titel;
         }
     }
     return {};
@@ -37,12 +54,23 @@ std::string_view AufgabenArtName(TAufgabenArt art)
 
 std::optional<TAufgabenArt> AufgabenArtAusName(std::string_view name)
 {
-    for (const auto& [a, n] : ArtNamen) {
-        if (n == name) {
-            return a;
+    for (const TArtName& a : ArtNamen) {
+        if (a.Name == name) {
+            return a.Art;
         }
     }
     return std::nullopt;
+}
+
+std::string Entwicklungsartenliste(std::string_view anfang, std::string_view ende)
+{
+    std::string liste;
+    const std::size_t anzahl = std::size(Entwicklungsarten);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        liste += std::string(i == 0 ? "" : i + 1 == anzahl ? " oder " : ", ") + std::string(anfang) +
+                 std::string(Entwicklungsarten[i]) + std::string(ende);
+    }
+    return liste;
 }
 
 std::string_view Entwicklungsart(std::int64_t vorperiode, std::uint64_t periode)

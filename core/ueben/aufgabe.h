@@ -13,6 +13,9 @@ enum class TAufgabenArt { BruchZuDezimal, DezimalZuBruch, EndlichOderPeriodisch,
 
 std::string_view AufgabenArtName(TAufgabenArt art);
 
+// The heading of a worksheet of that kind, in German.
+std::string_view AufgabenArtTitel(TAufgabenArt art);
+
 // The kind of that name, exactly as AufgabenArtName writes it.
 std::optional<TAufgabenArt> AufgabenArtAusName(std::string_view name);
 
@@ -20,6 +23,10 @@ std::optional<TAufgabenArt> AufgabenArtAusName(std::string_view name);
 // them: no period, a period right after the comma, a period after a
 // pre-period.
 inline constexpr std::string_view Entwicklungsarten[] = {"endlich", "rein periodisch", "gemischt periodisch"};
+
+// The three as a German list, each between `anfang` and `ende`:
+// "endlich, rein periodisch oder gemischt periodisch".
+std::string Entwicklungsartenliste(std::string_view anfang = {}, std::string_view ende = {});
 
 // Which of them a fraction with these lengths has.
 std::string_view Entwicklungsart(std::int64_t vorperiode, std::uint64_t periode);

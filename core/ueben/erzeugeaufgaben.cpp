@@ -17,23 +17,6 @@ namespace {
 // How often a fraction that came already is drawn again.
 constexpr int Wiederholungen = 20;
 
-std::string Bruchform(TBruch b, TFrageForm form)
-{
-    if (form == TFrageForm::Text) {
-        return BruchZuText(b);
-    }
-    return std::string("$") + (b.Zaehler < 0 ? "-" : "") + "\\frac{" + BetragZuText(b.Zaehler) + "}{" +
-           IntZuText(b.Nenner) + "}$";
-}
-
-std::string Dezimalform(TBruch b, TFrageForm form)
-{
-    if (form == TFrageForm::Text) {
-        return InSchreibweise(b, TSchreibweise::P);
-    }
-    return "$" + InSchreibweise(b, TSchreibweise::LaTeX) + "$";
-}
-
 std::uint64_t Zahl(std::int64_t n)
 {
     return static_cast<std::uint64_t>(n);
@@ -59,6 +42,23 @@ TBruch Ziehe(const TStufe& s, TZufall& zufall)
 
 }  // namespace
 
+std::string Bruchform(TBruch b, TFrageForm form)
+{
+    if (form == TFrageForm::Text) {
+        return BruchZuText(b);
+    }
+    return std::string("$") + (b.Zaehler < 0 ? "-" : "") + "\\frac{" + BetragZuText(b.Zaehler) + "}{" +
+           IntZuText(b.Nenner) + "}$";
+}
+
+std::string Dezimalform(TBruch b, TFrageForm form)
+{
+    if (form == TFrageForm::Text) {
+        return InSchreibweise(b, TSchreibweise::P);
+    }
+    return "$" + InSchreibweise(b, TSchreibweise::LaTeX) + "$";
+}
+
 std::string AufgabenFrage(TAufgabenArt art, TBruch b, TFrageForm form)
 {
     switch (art) {
@@ -67,7 +67,7 @@ std::string AufgabenFrage(TAufgabenArt art, TBruch b, TFrageForm form)
     case TAufgabenArt::DezimalZuBruch:
         return "Schreibe " + Dezimalform(b, form) + " als gekürzten Bruch.";
     case TAufgabenArt::EndlichOderPeriodisch:
-        return "Ist die Dezimalzahl von " + Bruchform(b, form) + " endlich, rein periodisch oder gemischt periodisch?";
+        return "Ist die Dezimalzahl von " + Bruchform(b, form) + " " + Entwicklungsartenliste() + "?";
     case TAufgabenArt::Laengen:
         return "Wie viele Stellen haben Vorperiode und Periode der Dezimalzahl von " + Bruchform(b, form) + "?";
     }

@@ -13,6 +13,11 @@ namespace quotiva {
 // math for a worksheet ("$\frac{1}{6}$", "$0{,}1\overline{6}$").
 enum class TFrageForm { Text, LaTeX };
 
+// A fraction ("1/6", "$\frac{1}{6}$") and its decimal ("0,1p6",
+// "$0{,}1\overline{6}$") as a question or an answer key writes them.
+std::string Bruchform(TBruch b, TFrageForm form);
+std::string Dezimalform(TBruch b, TFrageForm form);
+
 // The question of an exercise of kind `art` about the reduced fraction `b`,
 // in German.
 std::string AufgabenFrage(TAufgabenArt art, TBruch b, TFrageForm form);

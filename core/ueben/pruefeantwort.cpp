@@ -243,12 +243,14 @@ TPruefung PruefeBruch(TBruch b, std::string_view antwort)
 
 // ---- endlichOderPeriodisch
 
-std::string Woerter(std::string_view text)
+// The words of `text` in lower case, one blank between them; a "-" parts
+// words too where `strichTrennt`.
+std::string Woerter(std::string_view text, bool strichTrennt)
 {
     std::string aus;
     bool luecke = false;
     for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '-' || c == '\n' || c == '\r') {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || (strichTrennt && c == '-')) {
             luecke = !aus.empty();
             continue;
         }
@@ -270,12 +272,12 @@ std::string Faktorenhinweis(TBruch b)
 
 TPruefung PruefeArt(TBruch b, std::string_view antwort)
 {
-    const std::string wort = Woerter(antwort);
+    const std::string wort = Woerter(antwort, true);
     const TPeriodenLaengen l = PeriodenLaengen(b);
     const std::string_view richtig = Entwicklungsart(l.Vorperiode, l.Periode);
     if (std::find(std::begin(Entwicklungsarten), std::end(Entwicklungsarten), wort) == std::end(Entwicklungsarten)) {
         return Ergebnis(TAntwortFehler::Unlesbar,
-                        "Antworte mit „endlich“, „rein periodisch“ oder „gemischt periodisch“.",
+                        "Antworte mit " + Entwicklungsartenliste("„", "“") + ".",
                         Hinweis([&] { return Faktorenhinweis(b); }));
     }
     if (wort == richtig) {
@@ -300,7 +302,7 @@ std::optional<std::uint64_t> Zahl(std::string_view text)
 
 TPruefung PruefeLaengen(TBruch b, std::string_view antwort)
 {
-    const std::string woerter = Woerter(antwort);
+    const std::string woerter = Woerter(antwort, false);
     const std::size_t luecke = woerter.find(' ');
     const std::optional<std::uint64_t> v = Zahl(std::string_view(woerter).substr(0, luecke));
     const std::optional<std::uint64_t> p =
@@ -322,7 +324,7 @@ TPruefung PruefeLaengen(TBruch b, std::string_view antwort)
     if (*p != l.Periode) {
         return Ergebnis(TAntwortFehler::FalscheLaenge, "Die Länge der Periode stimmt nicht.",
                         Hinweis([&] {
-                            return "Der Nenner ohne die Faktoren 2 und 5: " + Erklaerungszeile(b, "Rest") +
+                            return "Rest: " + Erklaerungszeile(b, "Rest") +
                                    ". Die Periode ist so lang wie die kleinste Zahl k, für die 10ᵏ − 1 durch diesen "
                                    "Rest teilbar ist; ist er 1, gibt es keine Periode.";
                         }),
