@@ -13,6 +13,7 @@
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
+#include "core/ueben/blatt.h"
 #include "core/zahlen/systemfehler.h"
 
 namespace quotiva::cli {
@@ -218,6 +219,8 @@ int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* 
             schreiber(Hilfetext());
         } else if (o.Version) {
             schreiber(Versionstext());
+        } else if (o.Blatt) {
+            schreiber(BlattAlsLatex(*o.Blatt));
         } else {
             alle = VerarbeiteAlle(o, ein, schreiber, fehler);
         }

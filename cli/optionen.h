@@ -9,6 +9,7 @@
 
 #include "core/lesen/einfachsterbruch.h"
 #include "core/schreiben/schreibweise.h"
+#include "core/ueben/blattangabe.h"
 
 namespace quotiva::cli {
 
@@ -35,6 +36,7 @@ struct TOptionen {
     std::optional<TZiffernBereich> Ziffer;  // --ziffer N or A-B: the digits there instead of the notation
     bool NurLaengen = false;  // --nur-laengen: the lengths instead of the notation
     bool Gemischt = false;    // --gemischt: a fraction written as a mixed number
+    std::optional<TBlattAngabe> Blatt;  // --blatt: a worksheet in LaTeX instead of conversions
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
     std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input

@@ -1,7 +1,7 @@
 #include "core/ueben/aufgabe.h"
 
 #include <iterator>
-#include <utility>
+#include <string>
 
 namespace quotiva {
 namespace {
@@ -30,7 +30,27 @@ constexpr std::pair<TAntwortFehler, std::string_view> FehlerNamen[] = {
     {TAntwortFehler::Falsch, "falsch"},
 };
 
+// The texts as a German list, each between `anfang` and `ende`.
+template <typename T, typename F>
+std::string Aufzaehlung(const T& liste, F text, std::string_view anfang, std::string_view ende)
+{
+    std::string aus;
+    const std::size_t anzahl = std::size(liste);
+    std::size_t i = 0;
+    for (const auto& eintrag : liste) {
+        aus += std::string(i == 0 ? "" : i + 1 == anzahl ? " oder " : ", ") + std::string(anfang) +
+               std::string(text(eintrag)) + std::string(ende);
+        ++i;
+    }
+    return aus;
+}
+
 }  // namespace
+
+std::string AufgabenArtenliste()
+{
+    return Aufzaehlung(ArtNamen, [](const TArtName& a) { return a.Name; }, {}, {});
+}
 
 std::string_view AufgabenArtName(TAufgabenArt art)
 {
@@ -64,13 +84,7 @@ std::optional<TAufgabenArt> AufgabenArtAusName(std::string_view name)
 
 std::string Entwicklungsartenliste(std::string_view anfang, std::string_view ende)
 {
-    std::string liste;
-    const std::size_t anzahl = std::size(Entwicklungsarten);
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        liste += std::string(i == 0 ? "" : i + 1 == anzahl ? " oder " : ", ") + std::string(anfang) +
-                 std::string(Entwicklungsarten[i]) + std::string(ende);
-    }
-    return liste;
+    return Aufzaehlung(Entwicklungsarten, [](std::string_view w) { return w; }, anfang, ende);
 }
 
 std::string_view Entwicklungsart(std::int64_t vorperiode, std::uint64_t periode)

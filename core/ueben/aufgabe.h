@@ -13,6 +13,10 @@ enum class TAufgabenArt { BruchZuDezimal, DezimalZuBruch, EndlichOderPeriodisch,
 
 std::string_view AufgabenArtName(TAufgabenArt art);
 
+// Every kind's name as a German list: "bruchZuDezimal, dezimalZuBruch,
+// endlichOderPeriodisch oder laengen".
+std::string AufgabenArtenliste();
+
 // The heading of a worksheet of that kind, in German.
 std::string_view AufgabenArtTitel(TAufgabenArt art);
 
