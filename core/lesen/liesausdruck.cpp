@@ -73,6 +73,15 @@ std::string_view OhneBlanks(std::string_view text)
 
 using TArt = TAusdrucksGlied::TArt;
 
+struct TOperator {
+    std::string_view Zeichen;
+    TArt Art;
+};
+
+constexpr TOperator Strichoperatoren[] = {{"+", TArt::Plus}, {"-", TArt::Minus}, {MinusZeichen, TArt::Minus}};
+constexpr TOperator Punktoperatoren[] = {{"*", TArt::Mal},   {MalPunkt, TArt::Mal},         {":", TArt::Durch},
+                                         {"/", TArt::Durch}, {GeteiltZeichen, TArt::Durch}};
+
 class TLeser {
 public:
     explicit TLeser(std::string_view text) : t_(text) {}
@@ -101,6 +110,17 @@ private:
         return true;
     }
 
+    // A sign before a faktor: the minus signs of the sums.
+    bool NimmMinus()
+    {
+        for (const TOperator& o : Strichoperatoren) {
+            if (o.Art == TArt::Minus && Nimm(o.Zeichen)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void Blanks()
     {
         while (!AmEnde() && IstBlank(t_[i_])) {
@@ -116,47 +136,36 @@ private:
         aus_.push_back(std::move(g));
     }
 
-    void Ausdruck()
+    // ausdruck and term: operands joined by the operators of one table.
+    template <std::size_t N>
+    void Kette(const TOperator (&operatoren)[N], void (TLeser::*operand)())
     {
-        Term();
+        (this->*operand)();
         for (;;) {
             Blanks();
             const std::size_t position = i_ + 1;
-            if (Nimm("+")) {
-                Term();
-                Operation(TArt::Plus, position);
-            } else if (Nimm("-") || Nimm(MinusZeichen)) {
-                Term();
-                Operation(TArt::Minus, position);
-            } else {
+            const TOperator* gefunden = nullptr;
+            for (const TOperator& o : operatoren) {
+                if (gefunden == nullptr && Nimm(o.Zeichen)) {
+                    gefunden = &o;
+                }
+            }
+            if (gefunden == nullptr) {
                 return;
             }
+            (this->*operand)();
+            Operation(gefunden->Art, position);
         }
     }
 
-    void Term()
-    {
-        Faktor();
-        for (;;) {
-            Blanks();
-            const std::size_t position = i_ + 1;
-            if (Nimm("*") || Nimm(MalPunkt)) {
-                Faktor();
-                Operation(TArt::Mal, position);
-            } else if (Nimm(":") || Nimm("/") || Nimm(GeteiltZeichen)) {
-                Faktor();
-                Operation(TArt::Durch, position);
-            } else {
-                return;
-            }
-        }
-    }
+    void Ausdruck() { Kette(Strichoperatoren, &TLeser::Term); }
+    void Term() { Kette(Punktoperatoren, &TLeser::Faktor); }
 
     void Faktor()
     {
         Blanks();
         const std::size_t position = i_ + 1;
-        const bool minus = Nimm("-") || Nimm(MinusZeichen);
+        const bool minus = NimmMinus();
         Blanks();
         if (AmEnde()) {
             KeinAusdruck(TAusdruckFehler::ZahlFehlt, i_ + 1);

@@ -11,6 +11,14 @@ namespace {
 constexpr std::string_view GanzzahlUeberlauf = "Ganzzahlüberlauf";
 constexpr std::string_view PeriodeZuLang = "Periode zu lang";
 
+// ESyntaxException "kein <was>: <fehler> an Position <n>".
+[[noreturn]] void Kein(std::string_view was, std::string_view fehler, std::size_t position)
+{
+    throw ESyntaxException("kein " + std::string(was) + ": " + std::string(fehler) + " an Position " +
+                               std::to_string(position),
+                           position);
+}
+
 }  // namespace
 
 void NennerNull()
@@ -120,7 +128,7 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
         was = "Zahl zu groß";
         break;
     }
-    throw ESyntaxException("kein Bruch: " + std::string(was) + " an Position " + std::to_string(position), position);
+    Kein("Bruch", was, position);
 }
 
 void KeinAusdruck(TAusdruckFehler fehler, std::size_t position)
@@ -140,8 +148,7 @@ void KeinAusdruck(TAusdruckFehler fehler, std::size_t position)
         was = "zu tief geklammert";
         break;
     }
-    throw ESyntaxException("kein Ausdruck: " + std::string(was) + " an Position " + std::to_string(position),
-                           position);
+    Kein("Ausdruck", was, position);
 }
 
 void UeberlaufImSchritt(std::string_view schritt)

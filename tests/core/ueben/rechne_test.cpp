@@ -11,6 +11,7 @@
 
 #include "core/quotiva.h"
 #include "fehlererwartung.h"
+#include "referenz.h"
 
 using namespace quotiva;
 
@@ -117,24 +118,13 @@ TEST(Rechne, WhatIsNoExpressionIsRefusedWhereItStops)
 
 // ---- random expressions against a reference
 
-__extension__ using I128 = __int128;
+using referenz::Ggt;
+using referenz::I128;
 
 struct TRational {
     I128 Z = 0;
     I128 N = 1;
 };
-
-I128 Ggt(I128 a, I128 b)
-{
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) {
-        const I128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
 
 TRational Normal(I128 z, I128 n)
 {

@@ -14,19 +14,8 @@ using namespace quotiva;
 
 namespace {
 
-__extension__ using I128 = __int128;
-
-I128 Ggt(I128 a, I128 b)
-{
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) {
-        const I128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
+using referenz::Ggt;
+using referenz::I128;
 
 // z/n reduced as the operations must give it, or nothing where it does not fit.
 std::optional<TBruch> Erwartet(I128 z, I128 n)
