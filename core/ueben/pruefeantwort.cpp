@@ -27,6 +27,10 @@ namespace {
 // The most places after the comma two decimals are compared over.
 constexpr std::uint64_t MaxVergleich = 1000000;
 
+// The most steps of the written division a hint is taken from; a longer
+// division gets its hint from the lengths alone.
+constexpr std::uint64_t MaxHinweisSchritte = 100000;
+
 TPruefung Ergebnis(TAntwortFehler fehler, std::string text, std::string hinweis = {}, std::uint64_t stelle = 0)
 {
     return {fehler == TAntwortFehler::Richtig, fehler, stelle, std::move(text), std::move(hinweis)};
@@ -122,6 +126,9 @@ std::string DivisionsSchritt(TBruch b, std::uint64_t k)
     if (l.Periode == 0 && schritt >= vp) {
         return "Die Division geht nach " + Stellen(vp) + " auf: danach kommen keine Ziffern mehr.";
     }
+    if (schritt >= MaxHinweisSchritte) {
+        return "Rechne die schriftliche Division bis zur " + std::to_string(k) + ". Stelle nach dem Komma.";
+    }
     const TSchriftlicheDivision d = SchriftlicheDivision(Betrag(b), schritt + 1);
     const TDivisionsSchritt& s = d.Schritte.at(schritt);
     const std::int64_t vorher = schritt == 0 ? d.Anfangsrest : d.Schritte[schritt - 1].Rest;
@@ -137,8 +144,12 @@ std::string WoDiePeriodeBeginnt(TBruch b)
         return "Die schriftliche Division geht nach " + Stellen(static_cast<std::uint64_t>(l.Vorperiode)) +
                " auf: die Dezimalzahl endet dort, ohne Periode und ohne Nullen am Ende.";
     }
-    const TSchriftlicheDivision d =
-        SchriftlicheDivision(Betrag(b), static_cast<std::size_t>(l.Vorperiode) + l.Periode + 1);
+    const auto vp = static_cast<std::uint64_t>(l.Vorperiode);
+    if (vp + l.Periode >= MaxHinweisSchritte) {
+        return "Die Periode beginnt an der " + std::to_string(vp + 1) + ". Stelle nach dem Komma und ist " +
+               Stellen(l.Periode) + " lang.";
+    }
+    const TSchriftlicheDivision d = SchriftlicheDivision(Betrag(b), static_cast<std::size_t>(vp + l.Periode + 1));
     const std::size_t ab = d.PeriodeAb.value_or(0);
     const std::int64_t rest = ab == 0 ? d.Anfangsrest : d.Schritte[ab - 1].Rest;
     return "In der schriftlichen Division kehrt der Rest " + IntZuText(rest) + " wieder: die Periode beginnt an der " +

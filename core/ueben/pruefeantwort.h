@@ -26,7 +26,8 @@ namespace quotiva {
 //
 // The exercise is read from its texts: Art and Bruch count, the answer is
 // derived from the fraction again. Raises what BruchAusText raises for a
-// Bruch that is no fraction.
+// Bruch that is no fraction, and what InSchreibweise raises for one whose
+// period is too long to write.
 TPruefung PruefeAntwort(const TAufgabe& aufgabe, std::string_view antwort);
 
 }  // namespace quotiva

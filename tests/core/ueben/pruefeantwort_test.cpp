@@ -132,4 +132,20 @@ TEST(PruefeAntwort, AWrongDigitsHintIsItsStepOfTheDivision)
               "Teile Zähler und Nenner durch ihren größten gemeinsamen Teiler 3.");
 }
 
+// A division too long to show step by step still gets a hint from the
+// lengths, at once: 1/100019 has a period of 100018 digits.
+TEST(PruefeAntwort, ALongDivisionsHintComesFromItsLengths)
+{
+    const TAufgabe lang = Aufgabe(TAufgabenArt::BruchZuDezimal, TBruch{1, 100019});
+    const TPruefung doppelt = PruefeAntwort(lang, "0,p" + lang.Loesung.substr(3) + lang.Loesung.substr(3));
+    EXPECT_EQ(doppelt.Fehler, TAntwortFehler::PeriodeNichtKuerzest);
+    EXPECT_EQ(doppelt.Hinweis, "Die Periode beginnt an der 1. Stelle nach dem Komma und ist 100018 Stellen lang.");
+    std::string spaet = lang.Loesung;
+    spaet.back() = spaet.back() == '1' ? '2' : '1';
+    const TPruefung falsch = PruefeAntwort(lang, spaet);
+    EXPECT_EQ(falsch.Fehler, TAntwortFehler::FalscheZiffer);
+    EXPECT_EQ(falsch.Stelle, 100018U);
+    EXPECT_EQ(falsch.Hinweis, "Rechne die schriftliche Division bis zur 100018. Stelle nach dem Komma.");
+}
+
 }  // namespace
