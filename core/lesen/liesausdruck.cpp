@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/lesen/ausschreibweise.h"
 #include "core/lesen/bruchaustext.h"
@@ -18,12 +19,13 @@
 //   term     = faktor { ( "·" | "*" | ":" | "÷" | "/" ) faktor }
 //   faktor   = [ "-" | "−" ] ( zahl | "(" ausdruck ")" )
 //   zahl     = dezimal | gemischt | bruch | ganz
-//   ganz     = ziffer { ziffer }                    0 to 9223372036854775807
+//   ziffern  = ziffer { ziffer }                    ziffer = "0" to "9"
+//   ganz     = ziffern                              0 to 9223372036854775807
 //   bruch    = ganz "/" ganz                        nothing between them and "/"
 //   gemischt = ganz blank { blank } bruch           g z/n is g + z/n
-//   dezimal  = [ ganz ] zeichen { ziffer [ strich ] } [ periode ]
+//   dezimal  = [ ziffern ] zeichen { ziffer [ strich ] } [ periode ]
 //   zeichen  = "," | "." | "{,}"
-//   periode  = "p" ganz | "(" ganz ")" | ( "\overline" | "\bar" ) ( "{" ganz "}" | ziffer )
+//   periode  = "p" ziffern | "(" ziffern ")" | ( "\overline" | "\bar" ) ( "{" ziffern "}" | ziffer )
 //   strich   = U+0305 | U+0304                      after each period digit
 //   blanks   = { " " | "\t" }, allowed between any two of the above but inside a zahl
 //
@@ -38,6 +40,8 @@
 // - A "(" right after a decimal's digits opens its period: -0,1(6) · 6 is
 //   -1. After an integer it does not; an integer never takes a period.
 // - A "-" before a faktor negates it alone: -3 1/7 is -(3 + 1/7), 2 · -3 is -6.
+// - Inside an expression integers are decimal: the base prefixes of the
+//   integer fields ("$FF") are read only in a text that is one number.
 // - The decimal's digits are read by AusSchreibweise and DeziZuBruchGenau,
 //   so every notation of the decimal field means the same inside an
 //   expression.

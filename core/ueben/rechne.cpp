@@ -1,7 +1,9 @@
 #include "core/ueben/rechne.h"
 
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/erklaerungen/gleichungsmethode.h"
 #include "core/lesen/liesausdruck.h"
@@ -171,7 +173,7 @@ private:
             r = Sicher(zeile, [&] { return Produkt(a, b); });
             zeile += Ungekuerzt(a, b);
             break;
-        default: {
+        default: {  // TArt::Durch: numbers and Gegenzahl returned above
             zeile = Wert(a) + " : " + Rechts(b);
             r = Sicher(zeile, [&] { return Quotient(a, b); });
             // The reciprocal, written as it is (|b.Zaehler| may be 2^63).
