@@ -15,6 +15,7 @@
 #include "cli/wandlung.h"
 #include "core/erklaerungen/restekreis.h"
 #include "core/erklaerungen/restekreissvg.h"
+#include "core/ueben/blatt.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
@@ -246,6 +247,8 @@ int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* 
             schreiber(Versionstext());
         } else if (o.Bild) {
             alle = ZeichneBild(o.Eingaben.front(), o, schreiber, fehler);
+        } else if (o.Blatt) {
+            schreiber(BlattAlsLatex(*o.Blatt));
         } else {
             alle = VerarbeiteAlle(o, ein, schreiber, fehler);
         }

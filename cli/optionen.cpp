@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "cli/wandlung.h"
@@ -107,6 +108,39 @@ std::optional<std::string> SetzeZiffer(TOptionen& o, std::string_view wert)
     return std::nullopt;
 }
 
+// `erste` for the line beside a long option, then `text` in lines that
+// end before the help's right margin.
+std::vector<std::string> Umbrochen(const std::string& erste, const std::string& text)
+{
+    constexpr std::size_t Breite = 80 - HilfeSpalte;
+    std::vector<std::string> zeilen = {erste, ""};
+    std::size_t laenge = 0;  // in characters, not bytes
+    for (std::size_t von = 0; von < text.size();) {
+        const std::size_t bis = std::min(text.find(' ', von), text.size());
+        const std::string wort = text.substr(von, bis - von);
+        const auto zeichen = static_cast<std::size_t>(
+            std::count_if(wort.begin(), wort.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+        if (laenge > 0 && laenge + 1 + zeichen > Breite) {
+            zeilen.emplace_back();
+            laenge = 0;
+        }
+        zeilen.back() += (laenge > 0 ? " " : "") + wort;
+        laenge += (laenge > 0 ? 1 : 0) + zeichen;
+        von = bis + 1;
+    }
+    return zeilen;
+}
+
+std::optional<std::string> SetzeBlatt(TOptionen& o, std::string_view wert)
+{
+    try {
+        o.Blatt = LiesBlattAngabe(wert);
+    } catch (const std::invalid_argument& fehler) {
+        return "--blatt '" + std::string(wert) + "': " + fehler.what();
+    }
+    return std::nullopt;
+}
+
 std::vector<TOption> BaueTabelle()
 {
     const std::string druckPeriode = std::to_string(MaxDruckPeriode);
@@ -146,6 +180,12 @@ std::vector<TOption> BaueTabelle()
         {"--bild", "", "", Schalte<&TOptionen::Bild>, "",
          {"statt allem anderen der Restekreis als SVG-Bild: die", "Reste der schriftlichen Division, die Ziffer an jedem",
           "Pfeil; für genau eine Eingabe, ohne weitere Optionen"}},
+        {"--blatt", "", "ART,STUFE,ANZAHL,SAAT", SetzeBlatt, "--blatt braucht ART,STUFE,ANZAHL,SAAT",
+         Umbrochen("ein Übungsblatt in LaTeX:", "statt der Umwandlung ANZAHL (" + std::to_string(MinAnzahl) + " bis " +
+                   std::to_string(MaxAnzahl) + ") Aufgaben der ART auf STUFE " + std::to_string(MinStufe) + " bis " +
+                   std::to_string(MaxStufe) +
+                   ", dann auf neuer Seite die Lösungen; dieselbe SAAT gibt dasselbe Blatt. ART: " +
+                   AufgabenArtenliste())},
         {"--help", "-h", "", Schalte<&TOptionen::Hilfe>, "", {"diese Hilfe"}},
         {"--version", "", "", Schalte<&TOptionen::Version>, "", {"die Version"}},
     };
@@ -262,6 +302,9 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     }
     if (o.Lesart && o.Basis != 10) {
         return std::string("--gerundet und --abgeschnitten gelten nur zur Basis 10");
+    }
+    if (o.Blatt && !o.Eingaben.empty()) {
+        return std::string("--blatt schreibt ein Übungsblatt und nimmt keine Eingaben");
     }
     if (o.NurLaengen && o.Ziffer) {
         return std::string("--nur-laengen und --ziffer schließen einander aus: die eine schreibt statt der "

@@ -9,6 +9,7 @@
 
 #include "core/lesen/einfachsterbruch.h"
 #include "core/schreiben/schreibweise.h"
+#include "core/ueben/blattangabe.h"
 
 namespace quotiva::cli {
 
@@ -36,6 +37,7 @@ struct TOptionen {
     bool NurLaengen = false;  // --nur-laengen: the lengths instead of the notation
     bool Gemischt = false;    // --gemischt: a fraction written as a mixed number
     bool Bild = false;        // --bild: the one input's remainder cycle as an SVG document, nothing else
+    std::optional<TBlattAngabe> Blatt;  // --blatt: a worksheet in LaTeX instead of conversions
     bool Hilfe = false;       // --help
     bool Version = false;     // --version
     std::vector<std::string> Eingaben;  // the inputs; "-" (or none): standard input

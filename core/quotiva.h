@@ -36,6 +36,9 @@
 //                        why the period is what it is, and the school methods
 //     Restekreis, RestekreisSvg   the division's remainders as a picture: its
 //                        layout (TRestekreis) and that layout as an SVG document
+//     ErzeugeAufgaben, PruefeAntwort, BlattAlsLatex, Rechne
+//                        exercises from a seed, answers checked with the
+//                        mistake named, worksheets, expressions with decimals
 //
 //   References, one step at a time, that the tests hold the fast paths to
 //     PeriodeSchrittweise, DeziZiffernSchrittweise, DeziApproxSchrittweise
@@ -45,12 +48,14 @@
 // typed failures), perioden/ (pre-period, period, the order of a base, the
 // lengths in any base), schreiben/ (everything written: notations, digits,
 // other bases), lesen/ (everything read: notations, fractions, other bases, the
-// simplest fraction), basen/ (a base's single digits),
+// simplest fraction, expressions), basen/ (a base's single digits),
 // erklaerungen/ (the explanation, the written division, the equation method,
-// the remainder cycle).
+// the remainder cycle), ueben/ (exercises, their checks, worksheets,
+// computing with decimals).
 
 // Numbers and fractions
 #include "core/zahlen/bruch.h"
+#include "core/zahlen/bruchrechnung.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/ganzzahltext.h"
@@ -71,6 +76,7 @@
 
 // Writing
 #include "core/schreiben/bruchzudezi.h"
+#include "core/schreiben/bruchzutext.h"
 #include "core/schreiben/deziapprox.h"
 #include "core/schreiben/entwicklung.h"
 #include "core/schreiben/inbasis.h"
@@ -87,6 +93,7 @@
 #include "core/lesen/dezizubruch.h"
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/lesen/liesausdruck.h"
 #include "core/lesen/liesdezimal.h"
 #include "core/lesen/notation.h"
 
@@ -100,3 +107,12 @@
 #include "core/erklaerungen/restekreis.h"
 #include "core/erklaerungen/restekreissvg.h"
 #include "core/erklaerungen/schriftlichedivision.h"
+
+// Practice
+#include "core/ueben/aufgabe.h"
+#include "core/ueben/blatt.h"
+#include "core/ueben/blattangabe.h"
+#include "core/ueben/erzeugeaufgaben.h"
+#include "core/ueben/pruefeantwort.h"
+#include "core/ueben/rechne.h"
+#include "core/ueben/zufall.h"

@@ -13,6 +13,14 @@ namespace {
 constexpr std::string_view GanzzahlUeberlauf = "Ganzzahlüberlauf";
 constexpr std::string_view PeriodeZuLang = "Periode zu lang";
 
+// ESyntaxException "kein <was>: <fehler> an Position <n>".
+[[noreturn]] void Kein(std::string_view was, std::string_view fehler, std::size_t position)
+{
+    throw ESyntaxException("kein " + std::string(was) + ": " + std::string(fehler) + " an Position " +
+                               std::to_string(position),
+                           position);
+}
+
 }  // namespace
 
 void NennerNull()
@@ -152,7 +160,54 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
         was = "Zahl zu groß";
         break;
     }
-    throw ESyntaxException("kein Bruch: " + std::string(was) + " an Position " + std::to_string(position), position);
+    Kein("Bruch", was, position);
+}
+
+void KeinAusdruck(TAusdruckFehler fehler, std::size_t position)
+{
+    std::string_view was;
+    switch (fehler) {
+    case TAusdruckFehler::UnerwartetesZeichen:
+        was = "unerwartetes Zeichen";
+        break;
+    case TAusdruckFehler::ZahlFehlt:
+        was = "Zahl fehlt";
+        break;
+    case TAusdruckFehler::KlammerFehlt:
+        was = "Klammer fehlt";
+        break;
+    case TAusdruckFehler::ZuTief:
+        was = "zu tief geklammert";
+        break;
+    }
+    Kein("Ausdruck", was, position);
+}
+
+void UeberlaufImSchritt(std::string_view schritt)
+{
+    throw EGanzzahlUeberlaufException("Überlauf bei " + std::string(schritt) +
+                                      ": das gekürzte Ergebnis passt nicht in 64 Bit");
+}
+
+void DivisionDurchNullImSchritt(std::string_view schritt)
+{
+    throw ENennerNullException("Division durch 0 bei " + std::string(schritt));
+}
+
+void UebungUngueltig(TUebungsFehler fehler, std::int64_t von, std::int64_t bis)
+{
+    const std::string bereich = " liegt zwischen " + std::to_string(von) + " und " + std::to_string(bis);
+    switch (fehler) {
+    case TUebungsFehler::ArtUnbekannt:
+        throw std::invalid_argument("unbekannte Aufgabenart");
+    case TUebungsFehler::StufeUngueltig:
+        throw std::invalid_argument("die Stufe" + bereich);
+    case TUebungsFehler::AnzahlUngueltig:
+        throw std::invalid_argument("die Anzahl" + bereich);
+    case TUebungsFehler::AngabeUnvollstaendig:
+        throw std::invalid_argument("ein Blatt braucht ART,STUFE,ANZAHL,SAAT");
+    }
+    throw std::invalid_argument("unbekannter Fehler der Übung");
 }
 
 void PruefeDezimalzeichen(char zeichen)

@@ -106,6 +106,37 @@ enum class TBruchTextFehler {
 // or "... Zahl zu groß an Position <n>".
 [[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
 
+// What keeps a text from being an expression (LiesAusdruck).
+enum class TAusdruckFehler {
+    UnerwartetesZeichen,  // a character that does not belong
+    ZahlFehlt,            // the text ends where a number or "(" is due
+    KlammerFehlt,         // the text ends before a ")"
+    ZuTief,               // brackets nested deeper than MaxKlammertiefe
+};
+
+// ESyntaxException "kein Ausdruck: unerwartetes Zeichen an Position <n>",
+// "... Zahl fehlt an Position <n>", "... Klammer fehlt an Position <n>" or
+// "... zu tief geklammert an Position <n>".
+[[noreturn]] void KeinAusdruck(TAusdruckFehler fehler, std::size_t position);
+
+// A step of a computation that fails, named by what it computes
+// ("9223372036854775807 + 1"): EGanzzahlUeberlaufException "Überlauf bei
+// <schritt>: das gekürzte Ergebnis passt nicht in 64 Bit", or for a
+// divisor of 0 ENennerNullException "Division durch 0 bei <schritt>".
+[[noreturn]] void UeberlaufImSchritt(std::string_view schritt);
+[[noreturn]] void DivisionDurchNullImSchritt(std::string_view schritt);
+
+// What an exercise or a worksheet is asked for with (ErzeugeAufgaben,
+// LiesBlattAngabe) that is not one: std::invalid_argument with the text
+// the user reads, naming the range `von` to `bis` a number must lie in.
+enum class TUebungsFehler {
+    ArtUnbekannt,          // no kind of exercise of that name
+    StufeUngueltig,        // a level outside the levels
+    AnzahlUngueltig,       // a count outside the counts a sheet takes
+    AngabeUnvollstaendig,  // fewer than four parts "ART,STUFE,ANZAHL,SAAT"
+};
+[[noreturn]] void UebungUngueltig(TUebungsFehler fehler, std::int64_t von = 0, std::int64_t bis = 0);
+
 // Aufruffehler(DezimalzeichenUngueltig) unless `zeichen` is ',' or '.'.
 void PruefeDezimalzeichen(char zeichen);
 

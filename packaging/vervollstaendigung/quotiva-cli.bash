@@ -25,10 +25,15 @@ _quotiva_cli()
             COMPREPLY=()
             return
             ;;
+        --blatt)
+            COMPREPLY=($(compgen -W 'bruchZuDezimal, dezimalZuBruch, endlichOderPeriodisch, laengen,' -- "$cur"))
+            [[ ${#COMPREPLY[@]} -eq 1 ]] && compopt -o nospace 2>/dev/null
+            return
+            ;;
     esac
     if [[ $cur == --* ]]; then
         COMPREPLY=($(compgen -W '--laengen --nur-laengen --approx --gemischt --gerundet --abgeschnitten
-            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --bild --help --version --' -- "$cur"))
+            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --bild --blatt --help --version --' -- "$cur"))
     fi
 }
 complete -F _quotiva_cli quotiva-cli

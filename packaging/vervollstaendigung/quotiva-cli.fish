@@ -14,5 +14,6 @@ complete -c quotiva-cli -l ziffer -x -d 'die Ziffer an der Stelle N oder die Zif
 complete -c quotiva-cli -l erklaerung -d 'warum die Periode so lang ist'
 complete -c quotiva-cli -l rechenweg -d 'der Rechenweg wie in der Schule'
 complete -c quotiva-cli -l bild -d 'der Restekreis einer Eingabe als SVG-Bild'
+complete -c quotiva-cli -l blatt -x -d 'ein Übungsblatt als LaTeX: ART,STUFE,ANZAHL,SAAT'
 complete -c quotiva-cli -s h -l help -d 'die Hilfe'
 complete -c quotiva-cli -l version -d 'die Version'

@@ -28,12 +28,15 @@ std::variant<TOptionen, std::string> Lies(std::vector<std::string> argumente)
 std::string Gesetzt(const TOptionen& o)
 {
     return std::to_string(static_cast<int>(o.Schreibweise)) + " " + std::to_string(o.Basis) + " " +
-           (o.Ziffer ? std::to_string(o.Ziffer->Von) + "-" + std::to_string(o.Ziffer->Bis) : "-");
+           (o.Ziffer ? std::to_string(o.Ziffer->Von) + "-" + std::to_string(o.Ziffer->Bis) : "-") + " " +
+           (o.Blatt ? std::to_string(o.Blatt->Stufe) + "," + std::to_string(o.Blatt->Anzahl) + "," + o.Blatt->Saat
+                    : "-");
 }
 
 TEST(Optionstabelle, BothSpellingsOfAValueAreOne)
 {
-    const std::map<std::string, std::string> werte = {{"--schreibweise", "latex"}, {"--basis", "16"}, {"--ziffer", "3-5"}};
+    const std::map<std::string, std::string> werte = {{"--schreibweise", "latex"}, {"--basis", "16"}, {"--ziffer", "3-5"},
+                                                {"--blatt", "laengen,2,7,a,b"}};
     std::size_t mitWert = 0;
     for (const TOption& o : Optionstabelle()) {
         if (o.Wert.empty()) {

@@ -18,6 +18,21 @@ namespace referenz {
 
 __extension__ using U128 = unsigned __int128;
 
+__extension__ using I128 = __int128;
+
+// The greatest common divisor of the magnitudes.
+inline I128 Ggt(I128 a, I128 b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const I128 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
 inline std::uint64_t Betrag(std::int64_t x)
 {
     return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
