@@ -6,6 +6,7 @@
 
 #include "core/erklaerungen/schriftlichedivision.h"
 #include "core/zahlen/checked.h"
+#include "core/zahlen/minuszeichen.h"
 
 namespace quotiva {
 namespace {
@@ -126,7 +127,7 @@ std::size_t Zeichen(const std::string& text)
 std::string MitVorzeichen(std::int64_t wert)
 {
     const std::string betrag = std::to_string(checked::magnitude(wert));
-    return wert < 0 ? "\u2212" + betrag : betrag;
+    return wert < 0 ? std::string(MinusZeichen) + betrag : betrag;
 }
 
 std::string Liste(const std::vector<std::int64_t>& werte, std::size_t von, std::size_t bis)

@@ -10,6 +10,7 @@
 #include "core/zahlen/bruchrechnung.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
+#include "core/zahlen/minuszeichen.h"
 
 // The expressions LiesAusdruck reads:
 //
@@ -48,7 +49,6 @@
 namespace quotiva {
 namespace {
 
-constexpr std::string_view MinusZeichen = "\xE2\x88\x92";  // U+2212
 constexpr std::string_view MalPunkt = "\xC2\xB7";           // U+00B7
 constexpr std::string_view GeteiltZeichen = "\xC3\xB7";     // U+00F7
 constexpr std::string_view Strich = "\xCC\x85";             // U+0305

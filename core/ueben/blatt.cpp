@@ -56,7 +56,7 @@ std::string Loesungszeile(const TAufgabe& aufgabe, TBruch b)
     case TAufgabenArt::EndlichOderPeriodisch:
         return aufgabe.Loesung + ": " + gleichung;
     case TAufgabenArt::Laengen: {
-        const TPeriodenLaengen l = PeriodenLaengen(b);
+        const TPeriodenLaengen l = LaengenFuerNotation(b);
         return "Vorperiode " + std::to_string(l.Vorperiode) + ", Periode " + std::to_string(l.Periode) + ": " +
                gleichung;
     }

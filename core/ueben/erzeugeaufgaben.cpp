@@ -29,7 +29,7 @@ TBruch Ziehe(const TStufe& s, TZufall& zufall)
     std::int64_t nenner = 0;
     do {
         nenner = static_cast<std::int64_t>(zufall.ImBereich(Zahl(s.MinNenner), Zahl(s.MaxNenner)));
-    } while (PeriodenLaengen(TBruch{1, nenner}).Periode > s.MaxPeriode);
+    } while (LaengenFuerNotation(TBruch{1, nenner}).Periode > s.MaxPeriode);
     std::int64_t zaehler = 0;
     do {
         zaehler = static_cast<std::int64_t>(zufall.ImBereich(1, Zahl(s.Vielfaches * nenner - 1)));
@@ -80,7 +80,7 @@ TAufgabe Aufgabe(TAufgabenArt art, TBruch b)
     a.Art = art;
     a.Frage = AufgabenFrage(art, b, TFrageForm::Text);
     a.Bruch = BruchZuText(b);
-    const TPeriodenLaengen l = PeriodenLaengen(b);
+    const TPeriodenLaengen l = LaengenFuerNotation(b);
     switch (art) {
     case TAufgabenArt::BruchZuDezimal:
         a.Loesung = InSchreibweise(l, TSchreibweise::P);

@@ -114,7 +114,7 @@ std::uint64_t ErsteFalscheStelle(std::string_view antwort, std::string_view rich
 // (0: the integer part).
 std::string DivisionsSchritt(TBruch b, std::uint64_t k)
 {
-    const TPeriodenLaengen l = PeriodenLaengen(b);
+    const TPeriodenLaengen l = LaengenFuerNotation(b);
     const std::uint64_t z = checked::magnitude(b.Zaehler);
     if (k == 0) {
         const TSchriftlicheDivision d = SchriftlicheDivision(Betrag(b), 0);
@@ -139,7 +139,7 @@ std::string DivisionsSchritt(TBruch b, std::uint64_t k)
 
 std::string WoDiePeriodeBeginnt(TBruch b)
 {
-    const TPeriodenLaengen l = PeriodenLaengen(b);
+    const TPeriodenLaengen l = LaengenFuerNotation(b);
     if (l.Periode == 0) {
         return "Die schriftliche Division geht nach " + Stellen(static_cast<std::uint64_t>(l.Vorperiode)) +
                " auf: die Dezimalzahl endet dort, ohne Periode und ohne Nullen am Ende.";
@@ -176,7 +176,7 @@ TPruefung PruefeDezimalzahl(TBruch b, std::string_view antwort)
             return Ergebnis(TAntwortFehler::Richtig, "Richtig: " + BruchZuText(b) + " = " + richtig + ".");
         }
         const bool periode = notation->find('p') != std::string::npos;
-        const bool endet = PeriodenLaengen(b).Periode == 0;
+        const bool endet = LaengenFuerNotation(b).Periode == 0;
         return Ergebnis(TAntwortFehler::PeriodeNichtKuerzest,
                         !endet ? "Der Wert stimmt, aber die Periode ist nicht die kürzeste oder beginnt zu spät."
                         : periode ? "Der Wert stimmt, aber die Dezimalzahl endet: sie braucht keine Periode."
@@ -284,7 +284,7 @@ std::string Faktorenhinweis(TBruch b)
 TPruefung PruefeArt(TBruch b, std::string_view antwort)
 {
     const std::string wort = Woerter(antwort, true);
-    const TPeriodenLaengen l = PeriodenLaengen(b);
+    const TPeriodenLaengen l = LaengenFuerNotation(b);
     const std::string_view richtig = Entwicklungsart(l.Vorperiode, l.Periode);
     if (std::find(std::begin(Entwicklungsarten), std::end(Entwicklungsarten), wort) == std::end(Entwicklungsarten)) {
         return Ergebnis(TAntwortFehler::Unlesbar,
@@ -323,7 +323,7 @@ TPruefung PruefeLaengen(TBruch b, std::string_view antwort)
                         "Antworte mit zwei Zahlen: erst die Länge der Vorperiode, dann die der Periode.",
                         "Für 1/6 = 0,1p6 hieße die Antwort „1 1“.");
     }
-    const TPeriodenLaengen l = PeriodenLaengen(b);
+    const TPeriodenLaengen l = LaengenFuerNotation(b);
     if (*v != static_cast<std::uint64_t>(l.Vorperiode)) {
         return Ergebnis(TAntwortFehler::FalscheLaenge, "Die Länge der Vorperiode stimmt nicht.",
                         Hinweis([&] {

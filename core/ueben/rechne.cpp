@@ -13,11 +13,12 @@
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/intzutext.h"
+#include "core/zahlen/minuszeichen.h"
 
 namespace quotiva {
 namespace {
 
-constexpr std::string_view Minus = "\xE2\x88\x92";  // U+2212
+constexpr std::string_view Minus = MinusZeichen;
 
 using TArt = TAusdrucksGlied::TArt;
 

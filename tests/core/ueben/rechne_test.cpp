@@ -245,7 +245,7 @@ TEST(Rechne, RandomExpressionsAgreeWithExactRationalArithmetic)
             continue;
         }
         const TBruch wert{static_cast<std::int64_t>(a.Wert.Z), static_cast<std::int64_t>(a.Wert.N)};
-        if (PeriodenLaengen(wert).Periode > MaxSchreibweisePeriode) {
+        if (LaengenFuerNotation(wert).Periode > MaxSchreibweisePeriode) {
             EXPECT_THROW(Rechne(a.Text), EPeriodeZuLangException);
             continue;
         }
