@@ -11,6 +11,7 @@
 #include <charconv>
 #include <QVBoxLayout>
 
+#include "core/zahlen/meldungaufdeutsch.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/zahlen/exception.h"
 #include "core/basen/basis.h"
@@ -53,7 +54,7 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
         return html + QStringLiteral("<p>") + fenstertext::SchriftlicheDivision + QStringLiteral("</p>") +
                Vorformatiert(DivisionsBild(bruch, TErklaerungsfenster::MaxSchritte));
     } catch (const Exception& fehler) {
-        return html + QStringLiteral("<p>") + (fenstertext::KeineSchriftlicheDivision + QString::fromUtf8(fehler.what())).toHtmlEscaped() +
+        return html + QStringLiteral("<p>") + (fenstertext::KeineSchriftlicheDivision + QString::fromStdString(MeldungAufDeutsch(fehler))).toHtmlEscaped() +
                QStringLiteral("</p>");
     }
 }

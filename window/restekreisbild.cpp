@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/zahlen/meldungaufdeutsch.h"
 #include "core/zahlen/exception.h"
 #include "window/fenstertexte.h"
 
@@ -69,7 +70,7 @@ void TRestekreisBild::Zeige(std::optional<TBruch> bruch)
                 kreis_ = std::move(kreis);
             }
         } catch (const Exception& fehler) {
-            satz_ = fenstertext::KeinRestekreis + QString::fromUtf8(fehler.what());
+            satz_ = fenstertext::KeinRestekreis + QString::fromStdString(MeldungAufDeutsch(fehler));
             setAccessibleName(satz_);
         }
     } else {

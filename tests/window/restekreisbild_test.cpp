@@ -76,7 +76,7 @@ TEST(RestekreisBild, ASentenceInsteadOfAPicture)
     bild.resize(500, 100);
     const std::pair<TBruch, QString> faelle[] = {
         {{1, 97}, "Bei der Division durch 97 kommen mehr als 60 verschiedene Reste vor: zu viele für ein Bild."},
-        {{1, 0}, "Kein Restekreis: Division by zero"},
+        {{1, 0}, "Kein Restekreis: Division durch null"},  // in German, as everything beside the designed boxes
     };
     for (const auto& [bruch, satz] : faelle) {
         bild.Zeige(bruch);

@@ -100,6 +100,13 @@ TEST(ErklaereSuche, SaysWhatWasSearched)
     const std::string lang = ErklaereSuche("0,0000004999", TLesart::Abgeschnitten, TBruch{1, 2000003}).Text;
     EXPECT_EQ(lang.substr(lang.size() - 4), "…)");
     EXPECT_NE(lang.find("(genau 0,p" + referenz::Nachkomma(1, 2000003, 60) + "…)"), std::string::npos) << lang;
+    // A pre-period of exactly 60 digits and of more: the cut falls before the
+    // period mark, which then has no digit to stand before, and the text is
+    // never asked for more digits than the cut.
+    for (const std::int64_t nenner : {std::int64_t{3} << 60, std::int64_t{3} << 61}) {
+        const std::string text = ErklaereSuche("0", TLesart::Abgeschnitten, TBruch{1, nenner}).Text;
+        EXPECT_NE(text.find("(genau 0," + referenz::Nachkomma(1, nenner, 60) + "…)"), std::string::npos) << text;
+    }
 }
 
 // Its digits are those of the window wherever the window writes them all.
