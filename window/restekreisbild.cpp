@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/zahlen/meldungaufdeutsch.h"
 #include "core/zahlen/exception.h"
@@ -29,7 +30,7 @@ QColor Farbe(const char* farbe)
 void Text(QPainter& maler, const TBildText& t, const QColor& farbe, bool fett)
 {
     QFont schrift = maler.font();
-    schrift.setPixelSize(static_cast<int>(t.Groesse + 0.5));
+    schrift.setPixelSize(static_cast<int>(std::lround(t.Groesse)));
     schrift.setBold(fett);
     maler.setFont(schrift);
     maler.setPen(farbe);

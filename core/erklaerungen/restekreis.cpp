@@ -289,21 +289,16 @@ void Zeichne(TRestekreis& k)
     for (TRestPunkt& p : k.Punkte) {
         p.Mitte = p.Mitte + schub;
     }
+    const auto verschiebe = [&](auto& punkte) {
+        std::transform(punkte.begin(), punkte.end(), punkte.begin(), [&](TBildPunkt q) { return q + schub; });
+    };
     for (TRestPfeil& p : k.Pfeile) {
-        for (TBildPunkt& q : p.Linie) {
-            q = q + schub;
-        }
-        for (TBildPunkt& q : p.Spitze) {
-            q = q + schub;
-        }
+        verschiebe(p.Linie);
+        verschiebe(p.Spitze);
         p.Beschriftung.Mitte = p.Beschriftung.Mitte + schub;
     }
-    for (TBildPunkt& q : k.StartLinie) {
-        q = q + schub;
-    }
-    for (TBildPunkt& q : k.StartSpitze) {
-        q = q + schub;
-    }
+    verschiebe(k.StartLinie);
+    verschiebe(k.StartSpitze);
     k.StartText.Mitte = k.StartText.Mitte + schub;
     double oben = Rand;
     for (TBildText& zeile : k.Kopf) {

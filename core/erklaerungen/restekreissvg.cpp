@@ -25,7 +25,8 @@ std::string Stil()
 std::string Zahl(double wert)
 {
     char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.1f", std::round(wert * 10) / 10 + 0.0);
+    // At most "-1234567.8" for the coordinates of a picture: the buffer holds it.
+    static_cast<void>(std::snprintf(puffer, sizeof puffer, "%.1f", std::round(wert * 10) / 10 + 0.0));
     std::string text = puffer;
     if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) {
         text.resize(text.size() - 2);

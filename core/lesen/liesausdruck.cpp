@@ -1,6 +1,8 @@
 #include "core/lesen/liesausdruck.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -117,12 +119,8 @@ private:
     // A sign before a faktor: the minus signs of the sums.
     bool NimmMinus()
     {
-        for (const TOperator& o : Strichoperatoren) {
-            if (o.Art == TArt::Minus && Nimm(o.Zeichen)) {
-                return true;
-            }
-        }
-        return false;
+        return std::any_of(std::begin(Strichoperatoren), std::end(Strichoperatoren),
+                           [&](const TOperator& o) { return o.Art == TArt::Minus && Nimm(o.Zeichen); });
     }
 
     void Blanks()
@@ -207,8 +205,11 @@ private:
         bool zuGross = false;
         for (; ZifferBei(i_); ++i_) {
             const auto ziffer = static_cast<std::uint64_t>(t_[i_] - '0');
-            zuGross = zuGross || wert > (std::uint64_t{9223372036854775807} - ziffer) / 10;
-            wert = zuGross ? wert : wert * 10 + ziffer;
+            if (zuGross || wert > (std::uint64_t{9223372036854775807} - ziffer) / 10) {
+                zuGross = true;  // the rest of the digits is only passed over
+            } else {
+                wert = wert * 10 + ziffer;
+            }
         }
         if (zuGross) {
             UeberlaufImSchritt(t_.substr(anfang, i_ - anfang));

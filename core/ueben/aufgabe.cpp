@@ -1,5 +1,6 @@
 #include "core/ueben/aufgabe.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -52,34 +53,35 @@ std::string AufgabenArtenliste()
     return Aufzaehlung(ArtNamen, [](const TArtName& a) { return a.Name; }, {}, {});
 }
 
+namespace {
+
+// The row of the table for `art`; every kind has one.
+const TArtName* ZeileVon(TAufgabenArt art)
+{
+    const auto* zeile =
+        std::find_if(std::begin(ArtNamen), std::end(ArtNamen), [&](const TArtName& a) { return a.Art == art; });
+    return zeile == std::end(ArtNamen) ? nullptr : zeile;
+}
+
+}  // namespace
+
 std::string_view AufgabenArtName(TAufgabenArt art)
 {
-    for (const TArtName& a : ArtNamen) {
-        if (a.Art == art) {
-            return a.Name;
-        }
-    }
-    return {};
+    const TArtName* zeile = ZeileVon(art);
+    return zeile != nullptr ? zeile->Name : std::string_view();
 }
 
 std::string_view AufgabenArtTitel(TAufgabenArt art)
 {
-    for (const TArtName& a : ArtNamen) {
-        if (a.Art == art) {
-            return a.Titel;
-        }
-    }
-    return {};
+    const TArtName* zeile = ZeileVon(art);
+    return zeile != nullptr ? zeile->Titel : std::string_view();
 }
 
 std::optional<TAufgabenArt> AufgabenArtAusName(std::string_view name)
 {
-    for (const TArtName& a : ArtNamen) {
-        if (a.Name == name) {
-            return a.Art;
-        }
-    }
-    return std::nullopt;
+    const auto* zeile =
+        std::find_if(std::begin(ArtNamen), std::end(ArtNamen), [&](const TArtName& a) { return a.Name == name; });
+    return zeile == std::end(ArtNamen) ? std::nullopt : std::optional(zeile->Art);
 }
 
 std::string Entwicklungsartenliste(std::string_view anfang, std::string_view ende)

@@ -47,7 +47,7 @@ std::string Loesungszeile(const TAufgabe& aufgabe, TBruch b)
 {
     const std::string bruch = Bruchform(b, TFrageForm::LaTeX);
     const std::string dezimal = Dezimalform(b, TFrageForm::LaTeX);
-    const std::string gleichung = bruch + " = " + dezimal;
+    std::string gleichung = bruch + " = " + dezimal;
     switch (aufgabe.Art) {
     case TAufgabenArt::BruchZuDezimal:
         return gleichung;

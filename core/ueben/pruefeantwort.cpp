@@ -56,12 +56,10 @@ std::string Hinweis(F mache)
 // The text of the explanation's line `titel` for b.
 std::string Erklaerungszeile(TBruch b, std::string_view titel)
 {
-    for (const TErklaerungsZeile& z : ErklaereBruch(b)) {
-        if (z.Titel == titel) {
-            return z.Text;
-        }
-    }
-    return {};
+    const std::vector<TErklaerungsZeile> zeilen = ErklaereBruch(b);
+    const auto z =
+        std::find_if(zeilen.begin(), zeilen.end(), [&](const TErklaerungsZeile& x) { return x.Titel == titel; });
+    return z == zeilen.end() ? std::string() : z->Text;
 }
 
 TBruch Betrag(TBruch b)
