@@ -1,7 +1,11 @@
 # bash completion for quotiva-cli: its options and their values.
 _quotiva_cli()
 {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} option
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} option i
+    # After "--" every word is an input: nothing to offer.
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        [[ ${COMP_WORDS[i]} == -- ]] && { COMPREPLY=(); return; }
+    done
     local formen='p klammern ueberstrich latex'
     # "--schreibweise=la": bash splits the word at "=".
     if [[ $cur == = ]]; then
@@ -31,9 +35,9 @@ _quotiva_cli()
             return
             ;;
     esac
-    if [[ $cur == --* ]]; then
+    if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--laengen --nur-laengen --approx --gemischt --gerundet --abgeschnitten
-            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --bild --blatt --help --version --' -- "$cur"))
+            --json --schreibweise --punkt --basis --ziffer --erklaerung --rechenweg --bild --blatt -h --help --version --' -- "$cur"))
     fi
 }
 complete -F _quotiva_cli quotiva-cli

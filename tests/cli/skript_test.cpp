@@ -277,6 +277,10 @@ TEST(Skript, ShellsCompleteEveryOption)
     EXPECT_EQ(ergaenze("quotiva-cli --schreibweise = ue"), "ueberstrich\n");
     EXPECT_EQ(ergaenze("quotiva-cli --basis 3"), "3 30 31 32 33 34 35 36\n");
     EXPECT_EQ(ergaenze("quotiva-cli 1/7"), "\n");
+    EXPECT_EQ(ergaenze("quotiva-cli -h"), "-h\n");
+    // After "--" every word is an input, "--json" too.
+    EXPECT_EQ(ergaenze("quotiva-cli -- --js"), "\n");
+    EXPECT_EQ(ergaenze("quotiva-cli --js"), "--json\n");
 }
 
 // The help and the manual name every option of the table, and the manual
