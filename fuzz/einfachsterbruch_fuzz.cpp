@@ -43,9 +43,11 @@ std::string PlusEins(std::string ziffern)
 }
 
 // Whether |b| lies in the interval that the digits of a text without period
-// stand for: with N the digits of |b| 10^k and r/q what remains, N equals the
-// text's digits D (cut; rounded with 2r < q), or N + 1 equals D (rounded
-// with 2r > q).
+// stand for, [D, D + 1) cut and [D - 1/2, D + 1/2) rounded half up, in units
+// of the last digit and mirrored for a negative text: with N the digits of
+// |b| 10^k and r/q what remains, N equals the text's digits D (cut; rounded
+// with 2r < q), or N + 1 equals D (rounded with 2r >= q: the half belongs to
+// the digit above).
 bool LiegtImIntervall(quotiva::TBruch b, const referenz::Zerlegt& t, quotiva::TLesart lesart)
 {
     const std::uint64_t betrag = fuzzreferenz::Betrag(b.Zaehler);
@@ -60,7 +62,7 @@ bool LiegtImIntervall(quotiva::TBruch b, const referenz::Zerlegt& t, quotiva::TL
     if (lesart == quotiva::TLesart::Abgeschnitten) {
         return n == d;
     }
-    return (n == d && doppelt < q) || (PlusEins(n) == d && doppelt > q);
+    return (n == d && doppelt < q) || (PlusEins(n) == d && doppelt >= q);
 }
 
 }  // namespace
