@@ -66,9 +66,9 @@ struct Perioden {
     std::int64_t periode = 0;
 };
 
-// Pre-period and period of z/n by long division until a remainder repeats
-// (or reaches 0). Walks up to n steps, so keep n modest.
-inline Perioden Brutal(std::uint64_t z, std::uint64_t n)
+// Pre-period and period of z/n in the base by long division until a
+// remainder repeats (or reaches 0). Walks up to n steps, so keep n modest.
+inline Perioden Brutal(std::uint64_t z, std::uint64_t n, unsigned basis = 10)
 {
     std::unordered_map<std::uint64_t, std::int64_t> gesehen;
     U128 r = z % n;
@@ -80,7 +80,7 @@ inline Perioden Brutal(std::uint64_t z, std::uint64_t n)
         if (!neu) {
             return {stelle->second, i - stelle->second};
         }
-        r = r * 10 % n;
+        r = r * basis % n;
     }
 }
 

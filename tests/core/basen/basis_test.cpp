@@ -49,17 +49,8 @@ std::string Nachkomma(std::uint64_t r, std::uint64_t n, unsigned b, std::size_t 
 
 TBasisLaengen Brutal(std::uint64_t r, std::uint64_t n, unsigned b)
 {
-    std::unordered_map<std::uint64_t, std::uint64_t> gesehen;
-    for (std::uint64_t i = 0;; ++i) {
-        if (r == 0) {
-            return {i, 0};
-        }
-        const auto [stelle, neu] = gesehen.emplace(r, i);
-        if (!neu) {
-            return {stelle->second, i - stelle->second};
-        }
-        r = static_cast<std::uint64_t>(static_cast<U128>(r) * b % n);
-    }
+    const referenz::Perioden p = referenz::Brutal(r, n, static_cast<unsigned>(b));
+    return {static_cast<std::uint64_t>(p.vorperiode), static_cast<std::uint64_t>(p.periode)};
 }
 
 TEST(InBasis, WritesTheProgramsShapeInAnyBase)

@@ -105,7 +105,7 @@ TEST(ErklaereSuche, SaysWhatWasSearched)
     // never asked for more digits than the cut.
     for (const std::int64_t nenner : {std::int64_t{3} << 60, std::int64_t{3} << 61}) {
         const std::string text = ErklaereSuche("0", TLesart::Abgeschnitten, TBruch{1, nenner}).Text;
-        EXPECT_NE(text.find("(genau 0," + referenz::Nachkomma(1, nenner, 60) + "…)"), std::string::npos) << text;
+        EXPECT_NE(text.find("(genau 0," + referenz::Nachkomma(1, static_cast<std::uint64_t>(nenner), 60) + "…)"), std::string::npos) << text;
     }
 }
 
