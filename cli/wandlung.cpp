@@ -59,7 +59,7 @@ TErgebnis AlsBruch(std::string_view eingabe)
 // fraction, the message says that --gerundet finds it.
 TErgebnis AlsDezimal(std::string_view eingabe, const TOptionen& o)
 {
-    TErgebnis e = Versuche(false, [&](TErgebnis& e) { WandleDezimal(eingabe, o, e); });
+    TErgebnis e = Versuche(false, [&](TErgebnis& x) { WandleDezimal(eingabe, o, x); });
     if (e.Meldung && !e.FehlerPosition && o.Basis == 10 && !o.Lesart) {
         TOptionen gerundet = o;
         gerundet.Lesart = TLesart::Gerundet;
