@@ -110,10 +110,7 @@ std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
 // the period marked by "p", as the window writes them.
 std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze, char dezimalzeichen)
 {
-    TNotationsAngaben n;
-    n.Gekuerzt = a.Gekuerzt;
-    n.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
-    n.Periode = a.Periode;
+    TNotationsAngaben n = ZehnerAngaben(a);
     n.MaxZiffern = grenze;
     n.Dezimalzeichen = dezimalzeichen;
     return SchreibeNotation(n);

@@ -20,11 +20,7 @@ bool SchreibeEntwicklung(const TPeriodenAnalyse& a, const TSenke& senke, const T
     if (a.Periode > maxPeriode) {
         PeriodeUeberGrenze(maxPeriode);
     }
-    TNotationsAngaben n;
-    n.Gekuerzt = a.Gekuerzt;
-    n.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
-    n.Periode = a.Periode;
-    return SchreibeNotation(n, senke, fortschritt);
+    return SchreibeNotation(ZehnerAngaben(a), senke, fortschritt);
 }
 
 }  // namespace quotiva

@@ -57,6 +57,18 @@ struct TNotationsAngaben {
     bool WieDasFenster = false;
 };
 
+// The base-10 notation of a fraction in lowest terms with the lengths an
+// analysis found (TPeriodenAnalyse, TPeriodenLaengen), the rest as above.
+template <class Laengen>
+TNotationsAngaben ZehnerAngaben(const Laengen& a)
+{
+    TNotationsAngaben n;
+    n.Gekuerzt = a.Gekuerzt;
+    n.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
+    n.Periode = a.Periode;
+    return n;
+}
+
 // The one writer of every notation: "-" when negative, the integer part,
 // and unless no fractional digit or mark follows, the decimal sign, the
 // pre-period, the form's period mark with the period (only where at least

@@ -62,10 +62,7 @@ std::string InSchreibweise(const TPeriodenLaengen& a, TSchreibweise art, char de
     if (a.Periode > MaxSchreibweisePeriode) {
         PeriodeUeberGrenze(MaxSchreibweisePeriode);
     }
-    TNotationsAngaben n;
-    n.Gekuerzt = a.Gekuerzt;
-    n.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
-    n.Periode = a.Periode;
+    TNotationsAngaben n = ZehnerAngaben(a);
     n.Form = art;
     n.Dezimalzeichen = dezimalzeichen;
     return SchreibeNotation(n);

@@ -10,22 +10,12 @@
 #include <typeinfo>
 
 #include "core/quotiva.h"
+#include "fehlererwartung.h"
 #include "referenz.h"
 
 using namespace quotiva;
 
 namespace {
-
-// The text, or the type and message of the error.
-template <class F>
-std::string Ausgang(F&& f)
-{
-    try {
-        return f();
-    } catch (const Exception& e) {
-        return std::string("raised ") + typeid(e).name() + ": " + e.what();
-    }
-}
 
 // Denominators around the point where r * 10 first fits no more, and
 // everywhere else.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/quotiva.h"
+#include "fehlererwartung.h"
 #include "referenz.h"
 
 using namespace quotiva;
@@ -196,17 +197,6 @@ TEST(SchreibeNotation, WhereItCutsAndHowItMarks)
     falsch.Basis = 10;
     falsch.Dezimalzeichen = ';';
     EXPECT_THROW(SchreibeNotation(falsch, [](std::string_view) {}), std::invalid_argument);
-}
-
-// The text, or the type and message of the error.
-template <class F>
-std::string Ausgang(F&& f)
-{
-    try {
-        return f();
-    } catch (const Exception& e) {
-        return std::string("raised ") + typeid(e).name() + ": " + e.what();
-    }
 }
 
 TEST(SchreibeNotation, TheWindowsDigitsOverflowWhereItsDivisionDoes)
