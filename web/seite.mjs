@@ -6,6 +6,9 @@ import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
+import { verbindeZuletzt } from './zuletzt.mjs';
+import { verbindeLinkKopieren } from './linkkopieren.mjs';
+import { verbindeDrucken } from './drucken.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -24,6 +27,8 @@ const rechner = () => {
     return rechnerWorker;
 };
 let lader = null;
+// Records an input that gave an answer in "Zuletzt".
+let merkeEingabe = () => {};
 
 // The fraction of the result on display, as decimal strings.
 let aktuell = null;
@@ -206,11 +211,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
             knopf.type = 'button';
             knopf.textContent = 'Übernehmen';
             knopf.setAttribute('aria-label', `${bruch} übernehmen`);
-            knopf.addEventListener('click', () => {
-                $('eingabe').value = bruch;
-                $('eingabe').focus();
-                berechne(bruch);
-            });
+            knopf.addEventListener('click', () => nimm(bruch));
             const erklaerung = document.createElement('div');
             erklaerung.className = 'hinweis';
             erklaerung.textContent = teil.wert.erklaerung;
@@ -292,6 +293,7 @@ async function berechne(text, { adresse = true } = {}) {
             zeigeErgebnis(antwort);
         }
         nachDemBild(rechner);
+        merkeEingabe(text);
         if (adresse && ausAdresse(location.hash) !== text) {
             history.pushState(null, '', text.length <= ADRESSE_HOECHSTENS ? alsAdresse(text) : location.pathname);
         }
@@ -309,6 +311,14 @@ async function berechne(text, { adresse = true } = {}) {
             zeige($('status'), false);
         }
     }
+}
+
+// An input offered on the page (a fraction behind digits, a recent one)
+// taken into the field and computed.
+function nimm(text) {
+    $('eingabe').value = text;
+    $('eingabe').focus();
+    berechne(text);
 }
 
 // The clipboard where the browser allows it, else the old way through a
@@ -450,6 +460,16 @@ function verbinde() {
 
     $('laden').addEventListener('click', ladeHerunter);
     $('laden-abbrechen').addEventListener('click', () => lader?.abbrechen());
+
+    merkeEingabe = verbindeZuletzt({
+        teil: $('zuletzt'),
+        liste: $('zuletzt-liste'),
+        loeschen: $('zuletzt-loeschen'),
+        feld: $('eingabe'),
+        nehmen: nimm,
+    });
+    verbindeLinkKopieren($('link-kopieren'), $('link-meldung'), kopiere);
+    verbindeDrucken();
 
     // Back and forward, and a link followed to another result.
     window.addEventListener('popstate', () => {
