@@ -168,6 +168,8 @@ function zeigeNotation(antwort) {
             : `In Quotivas Schreibweise: ${notation}`;
     }
     ziel.append(sichtbar, gesprochen);
+    // A wide screen sizes the digits by their count (breit.css).
+    ziel.style.setProperty('--zeichen', String(sichtbar.textContent.length));
     zeige(hinweis, true);
 }
 

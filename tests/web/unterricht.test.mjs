@@ -124,9 +124,17 @@ test('at 1920 × 1080 two columns: the result in large digits over half the widt
     assert.ok(erklaerung.left >= ergebnis.right && rechenweg.left >= ergebnis.right);
     assert.ok(erklaerung.top < ergebnis.bottom, 'the explanation beside the result, not below it');
     assert.ok(rechenweg.right >= 0.9 * 1920, `the sections end at ${rechenweg.right} px`);
-    // On a picture two metres wide digits some 6 cm high; before, 24 px.
-    assert.ok(await seite.$eval('#notation', (e) => parseFloat(getComputedStyle(e).fontSize)) >= 80);
+    // On a picture two metres wide digits some 8 cm high; before, 24 px.
+    assert.ok(await seite.$eval('#notation', (e) => parseFloat(getComputedStyle(e).fontSize)) >= 100);
     assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+
+    // 96 period digits: smaller, in at most three lines, still large.
+    await oeffneMit('#1/97', '1/97');
+    const [groesse, zeilen] = await seite.$eval('#notation', (e) => [
+        parseFloat(getComputedStyle(e).fontSize),
+        e.getBoundingClientRect().height / parseFloat(getComputedStyle(e).lineHeight),
+    ]);
+    assert.ok(groesse >= 40 && zeilen <= 3.1, `${zeilen} lines of ${groesse} px`);
 
     // Below 1600 px the page keeps its one column.
     await seite.setViewport({ width: 1280, height: 900 });
