@@ -95,7 +95,7 @@ test('printed: every section open, no control, black on white, nothing cut off; 
     assert.deepEqual(konsole, []);
 });
 
-test('printed to PDF on A4 the browser itself opens the sections and closes them afterwards', async () => {
+test('printed to PDF the sheet is A4, and the browser itself opens the sections and closes them afterwards', async () => {
     await oeffneMit('#1/7', '1/7');
     await seite.evaluate(() => {
         globalThis.offenBeimDruck = null;
@@ -103,8 +103,13 @@ test('printed to PDF on A4 the browser itself opens the sections and closes them
             globalThis.offenBeimDruck = [...document.querySelectorAll('details')].every((d) => d.open);
         });
     });
-    const pdf = await seite.pdf({ format: 'A4' });
-    assert.equal(new TextDecoder().decode(pdf.subarray(0, 5)), '%PDF-');
+    // The sheet's own size, not puppeteer's default of Letter.
+    const pdf = await seite.pdf({ preferCSSPageSize: true });
+    const seiten = [...new TextDecoder('latin1').decode(pdf).matchAll(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]/g)];
+    assert.ok(seiten.length > 0);
+    for (const [, breite, hoehe] of seiten) {
+        assert.deepEqual([Math.round(breite * 25.4 / 72), Math.round(hoehe * 25.4 / 72)], [210, 297]);
+    }
     // The listener above runs after the page's own.
     assert.equal(await seite.evaluate(() => globalThis.offenBeimDruck), true);
     assert.deepEqual(await seite.$$eval('details', (alle) => alle.filter((d) => d.open).map((d) => d.id)), []);
