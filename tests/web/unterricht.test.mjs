@@ -161,6 +161,13 @@ test('Link kopieren: the address with the input in the clipboard, and that link 
     await zweite.seite.waitForFunction(() => document.getElementById('bruch').textContent === '22/7');
     assert.equal(await zweite.seite.$eval('#eingabe', (e) => e.value), '3 1/7');
     await zweite.seite.close();
+
+    // An input too long for the address: said so, and the clipboard keeps what it had.
+    await rechne('0'.repeat(2100) + '1/7', '1/7');
+    await seite.click('#link-kopieren');
+    await seite.waitForFunction(() => document.getElementById('link-meldung').textContent.startsWith('Link nicht'));
+    assert.equal(await text('link-meldung'), 'Link nicht kopiert: Die Eingabe ist zu lang für einen Link.');
+    assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), link);
     assert.deepEqual([...konsole, ...zweite.fehler], []);
 });
 
