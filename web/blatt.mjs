@@ -17,6 +17,30 @@ function element(art, klasse, text) {
     return e;
 }
 
+// The way to an answer: a written division or an equation method keeps its
+// columns; an explanation is a list of its lines, each with its title.
+const GERECHNET = ['bruchZuDezimal', 'dezimalZuBruch'];
+
+function loesungsweg(art, zeilen) {
+    if (GERECHNET.includes(art)) {
+        const weg = element('pre', 'weg', zeilen.join('\n'));
+        weg.setAttribute('aria-label', 'Rechenweg');
+        weg.tabIndex = 0;
+        return weg;
+    }
+    const liste = element('ul', 'weg-erklaerung');
+    for (const zeile of zeilen) {
+        const li = element('li');
+        const trenner = zeile.indexOf(': ');
+        if (trenner > 0) {
+            li.append(element('strong', '', zeile.slice(0, trenner + 1)), ' ');
+        }
+        li.append(...element('span', '', trenner > 0 ? zeile.slice(trenner + 2) : zeile).childNodes);
+        liste.append(li);
+    }
+    return liste;
+}
+
 function knopf(text, id) {
     const b = document.createElement('button');
     b.type = 'button';
@@ -86,10 +110,7 @@ export async function zeigeBlatt(ort, angabe) {
 
         const loesung = element('li');
         loesung.append(element('p', 'loesung', a.loesung));
-        const weg = element('pre', 'weg', a.weg.join('\n'));
-        weg.setAttribute('aria-label', 'Rechenweg');
-        weg.tabIndex = 0;
-        loesung.append(weg);
+        loesung.append(loesungsweg(blatt.art, a.weg));
         loesungen.append(loesung);
     }
     const teilLoesungen = element('section', 'blatt-loesungsteil');
