@@ -27,6 +27,14 @@ function blattAngabe(hash) {
     }
 }
 
+// The page's own title, the views' from it: a printed worksheet and a
+// saved one are named after the sheet.
+const TITEL = document.title;
+
+export function setzeTitel(name) {
+    document.title = `${name} – Quotiva`;
+}
+
 let stil = null;
 
 function ladeStil() {
@@ -67,6 +75,7 @@ export async function zeigeAnsicht(hash) {
     const ort = behaelter();
     document.body.dataset.ansicht = hash === UEBEN ? 'ueben' : 'blatt';
     if (hash === UEBEN) {
+        setzeTitel('Üben');
         await modul.zeigeUeben(ort);
     } else {
         await modul.zeigeBlatt(ort, blattAngabe(hash));
@@ -80,5 +89,6 @@ export function verlasseAnsicht() {
         return;
     }
     delete document.body.dataset.ansicht;
+    document.title = TITEL;
     document.getElementById('ansicht')?.replaceChildren();
 }

@@ -3,6 +3,7 @@
 // each answer and its Rechenweg. The core draws them from the seed, so the
 // same link gives the same sheet, here and in `quotiva-cli --blatt`.
 
+import { setzeTitel } from './ansicht.mjs';
 import { setzeText } from './mitueberstrich.mjs';
 import { ladeSeitenhilfen } from './quotiva.mjs';
 
@@ -63,6 +64,7 @@ export async function zeigeBlatt(ort, angabe) {
     const zurueck = element('p', 'zurueck nur-bildschirm');
     zurueck.append(link('← Zum Üben', '#ueben'));
     let blatt;
+    setzeTitel('Arbeitsblatt');
     try {
         blatt = h.blatt(angabe);
     } catch (fehler) {
@@ -78,6 +80,7 @@ export async function zeigeBlatt(ort, angabe) {
         return;
     }
 
+    setzeTitel(`Arbeitsblatt: ${blatt.titel}, Stufe ${blatt.stufe}`);
     const drucken = knopf('Drucken', 'blatt-drucken');
     drucken.addEventListener('click', () => window.print());
     const kopieren = knopf('Link kopieren', 'blatt-link-kopieren');

@@ -374,9 +374,10 @@ function seitenhilfen(kern) {
         // What the practice offers: { arten: [{ name, titel }], stufen:
         // [{ stufe, minNenner, maxNenner, maxPeriode, vielfaches,
         // auchNegativ }] (values below vielfaches, from -vielfaches where
-        // auchNegativ), anzahl: { min, max } }.
+        // auchNegativ), anzahl: { min, max }, entwicklungsarten: the answers
+        // of endlichOderPeriodisch }.
         uebungsarten() {
-            const [arten, stufen, anzahl] = kern.ende(m._qv_uebungsarten()).split('\n\n');
+            const [arten, stufen, anzahl, entwicklungsarten] = kern.ende(m._qv_uebungsarten()).split('\n\n');
             const [min, max] = anzahl.trim().split(' ').map(Number);
             return {
                 arten: arten.split('\n').map((zeile) => {
@@ -388,6 +389,7 @@ function seitenhilfen(kern) {
                     return { stufe: i + 1, minNenner, maxNenner, maxPeriode, vielfaches, auchNegativ: negativ === 1 };
                 }),
                 anzahl: { min, max },
+                entwicklungsarten: zeilen(entwicklungsarten),
             };
         },
 

@@ -602,7 +602,8 @@ EMSCRIPTEN_KEEPALIVE int qv_rechne(std::int32_t lt)
 // separated by a tab, an empty line, then a line per level from 1 with its
 // smallest and largest denominator, its longest period, the bound of its
 // values as a multiple of 1 and "1" where they may be negative, separated by
-// blanks; an empty line, and the smallest and largest count of a worksheet.
+// blanks; an empty line, and the smallest and largest count of a worksheet;
+// an empty line, and the answers of endlichOderPeriodisch, one a line.
 EMSCRIPTEN_KEEPALIVE int qv_uebungsarten()
 {
     return Antworte([&] {
@@ -620,7 +621,11 @@ EMSCRIPTEN_KEEPALIVE int qv_uebungsarten()
             t += std::to_string(s.MinNenner) + " " + std::to_string(s.MaxNenner) + " " + std::to_string(s.MaxPeriode) +
                  " " + std::to_string(s.Vielfaches) + " " + (s.AuchNegativ ? "1" : "0") + "\n";
         }
-        return t + "\n" + std::to_string(MinAnzahl) + " " + std::to_string(MaxAnzahl) + "\n";
+        t += "\n" + std::to_string(MinAnzahl) + " " + std::to_string(MaxAnzahl) + "\n\n";
+        for (const std::string_view art : Entwicklungsarten) {
+            t += std::string(art) + "\n";
+        }
+        return t;
     });
 }
 

@@ -15,7 +15,7 @@ const VORRAT = 20;
 const EINGABEHILFE = {
     bruchZuDezimal: 'Periode mit p oder in Klammern, z. B. 0,1p6 oder 0,1(6)',
     dezimalZuBruch: 'Ein gekürzter Bruch wie 3/4, eine gemischte Zahl wie 1 1/2 oder eine ganze Zahl',
-    endlichOderPeriodisch: '„endlich“, „rein periodisch“ oder „gemischt periodisch“',
+    endlichOderPeriodisch: 'Eine der drei Antworten antippen oder schreiben',
     laengen: 'Zwei Zahlen: erst die Stellen der Vorperiode, dann die der Periode, z. B. 1 1',
 };
 
@@ -78,12 +78,23 @@ export async function zeigeUeben(ort) {
         enterkeyhint: 'done', 'aria-describedby': 'ueben-eingabehilfe',
     });
     const eingabehilfe = element('p', { id: 'ueben-eingabehilfe', class: 'hinweis' });
+    // The three answers of endlichOderPeriodisch at a tap, for a phone.
+    const woerter = element('div', { class: 'felder woerter', hidden: true },
+        ...angebot.entwicklungsarten.map((wort) => {
+            const b = element('button', { type: 'button', class: 'wort', text: wort });
+            b.addEventListener('click', () => {
+                antwort.value = wort;
+                formular.requestSubmit();
+            });
+            return b;
+        }));
     const pruefen = element('button', { type: 'submit', text: 'Prüfen' });
     const formular = element('form', { id: 'ueben-formular', class: 'karte aufgabe', novalidate: '' },
         element('h3', { text: 'Aufgabe' }),
         frage,
         element('label', { for: 'ueben-antwort', text: 'Deine Antwort' }),
         element('div', { class: 'zeile' }, antwort, pruefen),
+        woerter,
         eingabehilfe);
 
     const urteil = element('p', { id: 'ueben-urteil', class: 'urteil' });
@@ -150,6 +161,7 @@ export async function zeigeUeben(ort) {
         gezaehlt = false;
         setzeText(frage, aufgabe.frage);
         eingabehilfe.textContent = EINGABEHILFE[aufgabe.art] ?? '';
+        woerter.hidden = aufgabe.art !== 'endlichOderPeriodisch';
         antwort.value = '';
         antwort.removeAttribute('aria-invalid');
         urteil.textContent = '';

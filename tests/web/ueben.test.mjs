@@ -224,7 +224,11 @@ async function richtigeAntwort(seite) {
     const art = await seite.$eval('#ueben-art', (e) => e.value);
     const [, z, n] = frage.match(/(-?\d+)\/(\d+)/);
     const e = ref.entwicklung(BigInt(z), BigInt(n));
-    return { frage, antwort: art === 'laengen' ? `${e.vorperiode} ${e.periode}` : e.text };
+    const antwort = {
+        laengen: `${e.vorperiode} ${e.periode}`,
+        endlichOderPeriodisch: e.periode === 0 ? 'endlich' : e.vorperiode === 0 ? 'rein periodisch' : 'gemischt periodisch',
+    }[art] ?? e.text;
+    return { frage, antwort };
 }
 
 async function antworte(seite, antwort) {
@@ -285,10 +289,21 @@ describe('the page', () => {
         assert.match(await antworte(seite, (await richtigeAntwort(seite)).antwort), /^Richtig: die Vorperiode hat/);
         assert.match(await standText(seite), /Vorperiode und Periode: 1 Aufgabe, 1 beim ersten Versuch richtig/);
 
+        // The kind of a decimal at a tap.
+        await seite.select('#ueben-art', 'endlichOderPeriodisch');
+        const wort = (await richtigeAntwort(seite)).antwort;
+        const knoepfe = await seite.$$('#ueben-formular button.wort');
+        const woerter = await Promise.all(knoepfe.map((k) => k.evaluate((e) => e.textContent)));
+        assert.deepEqual(woerter, ['endlich', 'rein periodisch', 'gemischt periodisch']);
+        await knoepfe[woerter.indexOf(wort)].click();
+        await seite.waitForFunction(() => document.getElementById('ueben-urteil').textContent !== '');
+        assert.match(await seite.$eval('#ueben-urteil', (e) => e.textContent), new RegExp(`^Richtig: .* ist ${wort}\\.$`));
+
         // Kept in this browser across a reload, and cleared.
         await seite.reload();
         await seite.waitForSelector('#ueben-stand li');
-        assert.match(await standText(seite), /Brüche als Dezimalzahlen: 2 Aufgaben.*Vorperiode und Periode: 1 Aufgabe/);
+        assert.match(await standText(seite), /Brüche als Dezimalzahlen: 2 Aufgaben.*Endlich oder periodisch\?: 1 Aufgabe.*Vorperiode und Periode: 1 Aufgabe/);
+        assert.equal(await seite.title(), 'Üben – Quotiva');
         assert.ok(await seite.evaluate(() => localStorage.getItem('quotiva-ueben-fortschritt') !== null));
         await seite.click('#ueben-loeschen');
         assert.equal((await standText(seite)).match(/noch keine Aufgabe/g).length, 4);
@@ -337,6 +352,7 @@ describe('the page', () => {
         await seite.waitForSelector('#blatt-aufgaben');
         assert.deepEqual(await blatt(), erstes);
         assert.equal(await seite.$eval('#blatt-loesungen', (e) => getComputedStyle(e).breakBefore), 'page');
+        assert.equal(await seite.title(), 'Arbeitsblatt: Brüche als Dezimalzahlen, Stufe 2 – Quotiva');
         assert.deepEqual(await axe(seite), []);
 
         // Printed: only the sheet.
@@ -362,6 +378,7 @@ describe('the page', () => {
         await seite.goto(umgebung.server.adresse + 'index.html#1/7');
         await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/7');
         assert.equal(await seite.evaluate(() => document.body.dataset.ansicht), undefined);
+        assert.equal(await seite.title(), 'Quotiva – Brüche und periodische Dezimalzahlen');
         assert.deepEqual(konsole, []);
         await seite.close();
     });
