@@ -231,6 +231,35 @@ function methoden(kern) {
         erklaerung(zaehler, nenner, basis = 10) {
             return zeilen(kern.rufe3(m._qv_erklaerung, zaehler, nenner, basis));
         },
+        // `anzahl` (1 to 100) exercises of kind `art` (bruchZuDezimal,
+        // dezimalZuBruch, endlichOderPeriodisch or laengen) at level `stufe`
+        // (1 to 3) drawn from the seed text `saat`, the same for the same
+        // arguments: [{ art, frage, loesung, bruch }], the question in
+        // German, the answer in the program's own form, the fraction "z/n".
+        erzeugeAufgaben(art, stufe, anzahl, saat) {
+            const z = zeilen(kern.rufe4(m._qv_erzeuge_aufgaben, art, stufe, anzahl, saat));
+            const aufgaben = [];
+            for (let i = 0; i < z.length; i += 4) {
+                aufgaben.push({ art: z[i], frage: z[i + 1], loesung: z[i + 2], bruch: z[i + 3] });
+            }
+            return aufgaben;
+        },
+        // The answer to an exercise of erzeugeAufgaben (its art and bruch
+        // count) checked: { richtig, fehler (the mistake's name, "richtig"
+        // when right), stelle (the place it names, a number, 0 where none),
+        // text (in German), hinweis (the next step, "" when right) }.
+        pruefeAntwort(aufgabe, antwort) {
+            const [richtig, fehler, stelle, text, hinweis] =
+                zeilen(kern.rufe3(m._qv_pruefe_antwort, aufgabe.art, aufgabe.bruch, antwort));
+            return { richtig: richtig === '1', fehler, stelle: Number(stelle), text, hinweis };
+        },
+        // An expression such as "0,p3 + 0,1p6" computed exactly: { bruch
+        // ("z/n", also "1/1"), notation (the p form), weg (the lines of the
+        // path) }.
+        rechne(ausdruck) {
+            const [zaehler, nenner, notation, ...weg] = zeilen(kern.rufe1(m._qv_rechne, ausdruck));
+            return { bruch: `${zaehler}/${nenner}`, notation, weg };
+        },
         // The whole expansion in the program's own form, handed to
         // stueck(text) in pieces; fortschritt(geschrieben, gesamt) returning
         // false cancels. Resolves true when written whole, false when
@@ -277,14 +306,15 @@ function seitenhilfen(kern) {
         // The result for `text` (a fraction or a decimal in any notation),
         // or null when `hoechstens` is given and the expansion has more
         // digits than that after the decimal sign (nothing is written then):
-        // {eingabe: {art: "bruch"|"dezimal", zaehler, nenner (in lowest
+        // {eingabe: {art: "bruch"|"dezimal"|"ausdruck", zaehler, nenner (in lowest
         // terms), geschrieben (a fraction as typed, where it fits),
         // notation (a decimal in the program's own form)}, the parts of
         // bruchZuDezi, laenge (of the whole notation), erklaerung and
         // rechenweg (the written division with at most `schritte` steps,
         // or the equation method), and for a decimal without a period
         // suche: {gerundet, abgeschnitten} with {zaehler, nenner,
-        // erklaerung}}. Each of the sections is {wert} or {meldung}, the
+        // erklaerung}}, for an expression ("0,p3 + 0,1p6", its value as
+        // the fraction) rechnung, the lines of its path. Each of the sections is {wert} or {meldung}, the
         // message of why it alone failed; a failure of the input throws.
         // Digits whose exact value has no 64-bit fraction, but which stand
         // for one rounded or cut, give {eingabe: {art: "ziffern", notation},
@@ -320,9 +350,9 @@ function seitenhilfen(kern) {
                 return { eingabe: { art, notation: zaehler }, suche: suche() };
             }
             const antwort = {
-                eingabe: art === 'bruch'
-                    ? { art, zaehler, nenner, geschrieben: a ? { zaehler: a, nenner: b } : null, notation: null }
-                    : { art, zaehler, nenner, geschrieben: null, notation: a },
+                eingabe: art === 'dezimal'
+                    ? { art, zaehler, nenner, geschrieben: null, notation: a }
+                    : { art, zaehler, nenner, geschrieben: a ? { zaehler: a, nenner: b } : null, notation: null },
                 zaehler,
                 nenner,
                 notation: notation || null,
@@ -333,10 +363,51 @@ function seitenhilfen(kern) {
                 erklaerung: abschnitt(),
                 rechenweg: abschnitt(),
             };
-            if (i < z.length - 1) {
+            if (art === 'ausdruck') {
+                antwort.rechnung = abschnitt();
+            } else if (i < z.length - 1) {
                 antwort.suche = suche();
             }
             return antwort;
+        },
+
+        // What the practice offers: { arten: [{ name, titel }], stufen:
+        // [{ stufe, minNenner, maxNenner, maxPeriode, vielfaches,
+        // auchNegativ }] (values below vielfaches, from -vielfaches where
+        // auchNegativ), anzahl: { min, max }, entwicklungsarten: the answers
+        // of endlichOderPeriodisch }.
+        uebungsarten() {
+            const [arten, stufen, anzahl, entwicklungsarten] = kern.ende(m._qv_uebungsarten()).split('\n\n');
+            const [min, max] = anzahl.trim().split(' ').map(Number);
+            return {
+                arten: arten.split('\n').map((zeile) => {
+                    const [name, titel] = zeile.split('\t');
+                    return { name, titel };
+                }),
+                stufen: stufen.split('\n').map((zeile, i) => {
+                    const [minNenner, maxNenner, maxPeriode, vielfaches, negativ] = zeile.split(' ').map(Number);
+                    return { stufe: i + 1, minNenner, maxNenner, maxPeriode, vielfaches, auchNegativ: negativ === 1 };
+                }),
+                anzahl: { min, max },
+                entwicklungsarten: zeilen(entwicklungsarten),
+            };
+        },
+
+        // The worksheet "ART,STUFE,ANZAHL,SAAT" (split at the first three
+        // commas, the seed the rest): { art, titel, stufe, anzahl, saat,
+        // aufgaben: [{ frage, loesung (the answer key's line), weg (the
+        // lines of the way to it) }] }, the same for the same text.
+        blatt(angabe) {
+            const z = kern.rufe1(m._qv_blatt, angabe).split('\n');
+            const [art, titel, stufe, anzahl] = z;
+            const aufgaben = [];
+            let i = 4;
+            for (let k = 0; k < Number(anzahl); ++k) {
+                const laenge = Number(z[i + 2]);
+                aufgaben.push({ frage: z[i], loesung: z[i + 1], weg: z.slice(i + 3, i + 3 + laenge) });
+                i += 3 + laenge;
+            }
+            return { art, titel, stufe: Number(stufe), anzahl: Number(anzahl), saat: z.slice(i).join('\n'), aufgaben };
         },
     };
 }

@@ -15,6 +15,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -249,6 +250,116 @@ TFeld Feld(std::string_view antwort)
     return feld;
 }
 
+// A worksheet's or an exercise's arguments that do not fit: the core says
+// why in German (std::invalid_argument, which MeldungAufDeutsch would call
+// an internal error).
+template <class F>
+auto Uebung(F&& rechnung)
+{
+    try {
+        return rechnung();
+    } catch (const std::invalid_argument& fehler) {
+        throw EArgument(fehler.what());
+    }
+}
+
+TAufgabenArt AufgabenArt(std::string_view name)
+{
+    const std::optional<TAufgabenArt> art = AufgabenArtAusName(name);
+    if (!art) {
+        Uebung([] { UebungUngueltig(TUebungsFehler::ArtUnbekannt); });
+    }
+    return *art;
+}
+
+// A level or count as JavaScript passes it, in decimal digits; out of range
+// (or no number) the core's message for it.
+int ImBereich(std::string_view text, int von, int bis, TUebungsFehler fehler)
+{
+    const std::optional<std::uint64_t> w =
+        ZahlImBereich(text, static_cast<std::uint64_t>(von), static_cast<std::uint64_t>(bis));
+    if (!w) {
+        Uebung([&] { UebungUngueltig(fehler, von, bis); });
+    }
+    return static_cast<int>(*w);
+}
+
+// An exercise as four lines: kind, question, answer, fraction.
+std::string AufgabeZeilen(const TAufgabe& a)
+{
+    return Zeilen({std::string(AufgabenArtName(a.Art)), a.Frage, a.Loesung, a.Bruch});
+}
+
+// The steps of the written division a worksheet's answer key shows, as
+// the page's Rechenweg.
+constexpr std::size_t BlattSchritte = 60;
+
+// The way to an exercise's answer for a worksheet's key: the written
+// division of the fraction, the equation method of the decimal, or for the
+// kind and the lengths of the expansion the explanation of the fraction.
+std::vector<std::string> Loesungsweg(const TAufgabe& a)
+{
+    const TBruch b = BruchAusText(a.Bruch);
+    switch (a.Art) {
+    case TAufgabenArt::BruchZuDezimal:
+        return DivisionsBild(b, BlattSchritte);
+    case TAufgabenArt::DezimalZuBruch:
+        return Gleichungsmethode(InSchreibweise(b, TSchreibweise::P));
+    case TAufgabenArt::EndlichOderPeriodisch:
+    case TAufgabenArt::Laengen:
+        break;
+    }
+    std::vector<std::string> zeilen;
+    for (const TErklaerungsZeile& z : ErklaereBruch(b)) {
+        zeilen.push_back(Zeile(z));
+    }
+    return zeilen;
+}
+
+// Signs that join numbers into an expression and never stand inside one
+// number that failed to read: "-" counts after the first character only.
+constexpr std::string_view Rechenzeichen[] = {"+", "*", ":", "(", ")", "\xC2\xB7", "\xC3\xB7", "\xE2\x88\x92"};
+
+bool HatRechenzeichen(std::string_view text)
+{
+    return text.find('-', 1) != std::string_view::npos ||
+           std::any_of(std::begin(Rechenzeichen), std::end(Rechenzeichen),
+                       [&](std::string_view z) { return text.find(z) != std::string_view::npos; });
+}
+
+// After the field's text failed to read as one number on a character that
+// does not belong (at 1-based `stelle`): the text as an expression, such as
+// "0,p3 + 0,1p6". Its result when it computes. Its failure where that says
+// more than the number's: a character out of place further on than the
+// number's, or, for a text with signs between numbers, a number or a step
+// that does not fit or divides by 0. Otherwise the number's failure again.
+TRechnung AusdruckStattZahl(std::string_view text, const std::string& zahlFehler, std::size_t stelle)
+{
+    try {
+        return Rechne(text);
+    } catch (const ESyntaxException& fehler) {
+        if (fehler.Position() > stelle) {
+            throw;
+        }
+    } catch (const Exception&) {
+        if (HatRechenzeichen(text)) {
+            throw;
+        }
+    }
+    throw ESyntaxException(zahlFehler, stelle);
+}
+
+// The number's failure as Antworte wrote it: message, then the position
+// where it names one (0 where not).
+std::size_t Fehlerstelle(const std::string& antwort)
+{
+    const std::size_t zeile = antwort.find('\n');
+    if (zeile == std::string::npos) {
+        return 0;
+    }
+    return static_cast<std::size_t>(ZahlImBereich(std::string_view(antwort).substr(zeile + 1), 1, SIZE_MAX).value_or(0));
+}
+
 template <class F>
 int Antworte(F&& rechnung)
 {
@@ -443,6 +554,102 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaerung(std::int32_t lz, std::int32_t ln, std::in
     });
 }
 
+// `anzahl` exercises of kind `art` at level `stufe` from the seed `saat`,
+// four lines each as AufgabeZeilen writes them.
+EMSCRIPTEN_KEEPALIVE int qv_erzeuge_aufgaben(std::int32_t la, std::int32_t ls, std::int32_t ln, std::int32_t lsaat)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const TAufgabenArt art = AufgabenArt(a.Text(la));
+        const int stufe = ImBereich(a.Text(ls), MinStufe, MaxStufe, TUebungsFehler::StufeUngueltig);
+        const int anzahl = ImBereich(a.Text(ln), MinAnzahl, MaxAnzahl, TUebungsFehler::AnzahlUngueltig);
+        std::string t;
+        for (const TAufgabe& aufgabe : ErzeugeAufgaben(art, stufe, anzahl, a.Text(lsaat))) {
+            t += AufgabeZeilen(aufgabe);
+        }
+        return t;
+    });
+}
+
+// The answer checked against the exercise of kind `art` about the fraction
+// `bruch`: whether right ("1" or "0"), the mistake's name, the place it
+// names, the teacher's sentence and the hint, one a line.
+EMSCRIPTEN_KEEPALIVE int qv_pruefe_antwort(std::int32_t la, std::int32_t lb, std::int32_t lantwort)
+{
+    return Antworte([&] {
+        TArgumente a;
+        TAufgabe aufgabe;
+        aufgabe.Art = AufgabenArt(a.Text(la));
+        aufgabe.Bruch = a.Text(lb);
+        const TPruefung p = PruefeAntwort(aufgabe, a.Text(lantwort));
+        return Zeilen({p.Richtig ? "1" : "0", std::string(AntwortFehlerName(p.Fehler)), std::to_string(p.Stelle),
+                       p.Text, p.Hinweis});
+    });
+}
+
+// An expression computed: numerator and denominator in lowest terms, the
+// p notation, then the path, one line each.
+EMSCRIPTEN_KEEPALIVE int qv_rechne(std::int32_t lt)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const TRechnung r = Rechne(a.Text(lt));
+        return Text(r.Bruch) + "\n" + r.Notation + "\n" + Zeilen(r.Weg);
+    });
+}
+
+// What the practice offers: a line per kind with its name and title
+// separated by a tab, an empty line, then a line per level from 1 with its
+// smallest and largest denominator, its longest period, the bound of its
+// values as a multiple of 1 and "1" where they may be negative, separated by
+// blanks; an empty line, and the smallest and largest count of a worksheet;
+// an empty line, and the answers of endlichOderPeriodisch, one a line.
+EMSCRIPTEN_KEEPALIVE int qv_uebungsarten()
+{
+    return Antworte([&] {
+        std::string t;
+        // Every kind, in the order of the enumeration, until a value has no name.
+        for (int i = 0;; ++i) {
+            const auto art = static_cast<TAufgabenArt>(i);
+            if (AufgabenArtName(art).empty()) {
+                break;
+            }
+            t += std::string(AufgabenArtName(art)) + "\t" + std::string(AufgabenArtTitel(art)) + "\n";
+        }
+        t += "\n";
+        for (const TStufe& s : Stufen) {
+            t += std::to_string(s.MinNenner) + " " + std::to_string(s.MaxNenner) + " " + std::to_string(s.MaxPeriode) +
+                 " " + std::to_string(s.Vielfaches) + " " + (s.AuchNegativ ? "1" : "0") + "\n";
+        }
+        t += "\n" + std::to_string(MinAnzahl) + " " + std::to_string(MaxAnzahl) + "\n\n";
+        for (const std::string_view art : Entwicklungsarten) {
+            t += std::string(art) + "\n";
+        }
+        return t;
+    });
+}
+
+// The worksheet "ART,STUFE,ANZAHL,SAAT" (as LiesBlattAngabe reads it): its
+// kind, title, level and count, one a line; then for each exercise its
+// question, the answer key's line (Loesungszeile) and the count of the
+// lines of its way to the answer (Loesungsweg) and those lines; then the
+// seed, which alone may hold line breaks, as the rest of the answer.
+EMSCRIPTEN_KEEPALIVE int qv_blatt(std::int32_t lt)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const TBlattAngabe angabe = Uebung([&] { return LiesBlattAngabe(a.Text(lt)); });
+        std::string t = Zeilen({std::string(AufgabenArtName(angabe.Art)), std::string(AufgabenArtTitel(angabe.Art)),
+                                std::to_string(angabe.Stufe), std::to_string(angabe.Anzahl)});
+        for (const TAufgabe& aufgabe : ErzeugeAufgaben(angabe.Art, angabe.Stufe, angabe.Anzahl, angabe.Saat)) {
+            const std::vector<std::string> weg = Loesungsweg(aufgabe);
+            t += Zeilen({aufgabe.Frage, Loesungszeile(aufgabe, TFrageForm::Text), std::to_string(weg.size())});
+            t += Zeilen(weg);
+        }
+        return t + angabe.Saat;
+    });
+}
+
 // What the page's single field holds, read as the command line reads an
 // input: with a "/" a fraction ("bruch", reduced, then the fraction as
 // written where it fits, for the written division), otherwise a decimal in
@@ -510,8 +717,10 @@ int NurZiffern(std::int32_t lt)
 
 // Everything the page shows for its field's text at first, in one call:
 // the field read as qv_lies_eingabe reads it, then one analysis of the
-// value for all that follows. The answer, one part a line: "bruch" or
-// "dezimal"; the value in lowest terms (two lines); for a fraction the
+// value for all that follows. A text that is no number but an expression
+// (AusdruckStattZahl) is shown as the fraction it comes to, "ausdruck",
+// with its path as a last section. The answer, one part a line: "bruch",
+// "dezimal" or "ausdruck"; the value in lowest terms (two lines); for a fraction the
 // fraction as written (two lines, empty where it does not fit), for a
 // decimal its program's own form and an empty line; the parts DeziTeile
 // writes; the length of the whole notation in the program's own form; then
@@ -519,28 +728,43 @@ int NurZiffern(std::int32_t lt)
 // (the written division of the fraction as written, at most `schritte`
 // steps, or the equation method of the decimal) and, for a decimal without
 // a period, the simplest fraction behind its digits rounded and then cut
-// (numerator, denominator and the search's sentence). Digits that do not
+// (numerator, denominator and the search's sentence), or for an expression
+// its path (TRechnung::Weg). Digits that do not
 // read as an exact 64-bit fraction answer as NurZiffern says. When `hoechstens` is
 // not negative and the pre-period and period have more digits together,
 // the answer is only the line "lang", and nothing is written.
 EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int32_t hoechstens)
 {
+    std::optional<TRechnung> rechnung;
     if (qv_lies_eingabe(lt) != 0) {
-        return NurZiffern(lt);
+        const std::size_t stelle = Fehlerstelle(ausgabe);
+        if (stelle == 0) {
+            return NurZiffern(lt);
+        }
+        const std::string zahlFehler = ausgabe.substr(0, ausgabe.find('\n'));
+        const int status = Antworte([&] {
+            rechnung = AusdruckStattZahl(std::string_view(eingabe.data(), static_cast<std::size_t>(lt)), zahlFehler,
+                                         stelle);
+            return std::string();
+        });
+        if (status != 0) {
+            return status;
+        }
     }
     const std::string gelesen = ausgabe;
     return Antworte([&] {
         TArgumente a;
         a.Text(lt);
         const std::size_t schritte = Schritte(a.Text(ls));
-        const TFeld feld = Feld(gelesen);
+        // An expression's result is shown as the fraction it is.
+        const TFeld feld = rechnung ? TFeld{true, rechnung->Bruch, std::nullopt, {}} : Feld(gelesen);
         const TPeriodenAnalyse analyse = AnalysiereBruch(feld.Wert);
         // Both lengths are below 2^63: their sum fits.
         if (hoechstens >= 0 && static_cast<std::uint64_t>(analyse.Vorperiode) + analyse.Periode >
                                    static_cast<std::uint64_t>(hoechstens)) {
             return std::string("lang\n");
         }
-        std::string t = (feld.IstBruch ? "bruch\n" : "dezimal\n") + Text(feld.Wert) + "\n" +
+        std::string t = (rechnung ? "ausdruck\n" : feld.IstBruch ? "bruch\n" : "dezimal\n") + Text(feld.Wert) + "\n" +
                         (feld.IstBruch ? (feld.Geschrieben ? Text(*feld.Geschrieben) : std::string("\n"))
                                        : feld.Eigene + "\n") +
                         "\n" + DeziTeile(LaengenFuerNotation(analyse)) + "\n" +
@@ -554,6 +778,9 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
         });
         if (feld.IstBruch) {
             t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });
+            if (rechnung) {
+                t += Abschnitt([&] { return rechnung->Weg; });
+            }
             return t;
         }
         t += Abschnitt([&] { return Gleichungsmethode(feld.Eigene); });

@@ -3,8 +3,10 @@
 // (rechner.mjs), so the page never waits for it.
 
 import { Abgebrochen, Rechner } from './auftraege.mjs';
+import { istAnsicht, verlasseAnsicht, zeigeAnsicht } from './ansicht.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
+import { zeigeRechnung } from './rechnung.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
 import { verbindeZuletzt } from './zuletzt.mjs';
 import { verbindeLinkKopieren } from './linkkopieren.mjs';
@@ -119,6 +121,7 @@ function ergebnisTeile(sichtbar, danach = () => {}) {
         nachDemBild(werkzeuge);
     } else {
         zeige($('suche'), false);
+        zeigeRechnung(null);
         werkzeuge();
     }
 }
@@ -244,6 +247,7 @@ function zeigeErgebnis(antwort) {
         ? rechenweg.wert.join('\n')
         : `Kein Rechenweg: ${rechenweg.meldung}`;
     zeigeSuche(antwort.suche);
+    zeigeRechnung(antwort.rechnung ?? null);
     $('basis-info').textContent = '';
     $('ziffer').textContent = '';
     $('laden-status').textContent = '';
@@ -297,7 +301,8 @@ async function berechne(text, { adresse = true } = {}) {
         nachDemBild(rechner);
         merkeEingabe(text);
         if (adresse && ausAdresse(location.hash) !== text) {
-            history.pushState(null, '', text.length <= ADRESSE_HOECHSTENS ? alsAdresse(text) : location.pathname);
+            const eigene = text.length <= ADRESSE_HOECHSTENS && !istAnsicht(alsAdresse(text));
+            history.pushState(null, '', eigene ? alsAdresse(text) : location.pathname);
         }
     } catch (fehler) {
         if (nummer !== anfrageNummer || fehler instanceof Abgebrochen) {
@@ -475,6 +480,11 @@ function verbinde() {
 
     // Back and forward, and a link followed to another result.
     window.addEventListener('popstate', () => {
+        if (istAnsicht(location.hash)) {
+            zeigeAnsicht(location.hash);
+            return;
+        }
+        verlasseAnsicht();
         const text = ausAdresse(location.hash);
         if (text !== '') {
             $('eingabe').value = text;
@@ -483,11 +493,15 @@ function verbinde() {
     });
 
     const start = ausAdresse(location.hash);
-    if (start !== '') {
+    if (istAnsicht(location.hash)) {
+        zeigeAnsicht(location.hash);
+    } else if (start !== '') {
         $('eingabe').value = start;
         berechne(start, { adresse: false });
     }
-    $('eingabe').focus();
+    if (!istAnsicht(location.hash)) {
+        $('eingabe').focus();
+    }
 
     if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
         nachDemBild(() => navigator.serviceWorker.register('vorrat.js').catch(() => {

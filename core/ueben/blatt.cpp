@@ -42,11 +42,13 @@ std::string LatexText(std::string_view text)
     return aus;
 }
 
-// The answer key's line for the exercise about b.
-std::string Loesungszeile(const TAufgabe& aufgabe, TBruch b)
+}  // namespace
+
+std::string Loesungszeile(const TAufgabe& aufgabe, TFrageForm form)
 {
-    const std::string bruch = Bruchform(b, TFrageForm::LaTeX);
-    const std::string dezimal = Dezimalform(b, TFrageForm::LaTeX);
+    const TBruch b = BruchAusText(aufgabe.Bruch);
+    const std::string bruch = Bruchform(b, form);
+    const std::string dezimal = Dezimalform(b, form);
     std::string gleichung = bruch + " = " + dezimal;
     switch (aufgabe.Art) {
     case TAufgabenArt::BruchZuDezimal:
@@ -64,8 +66,6 @@ std::string Loesungszeile(const TAufgabe& aufgabe, TBruch b)
     return {};
 }
 
-}  // namespace
-
 std::string BlattAlsLatex(const TBlattAngabe& angabe)
 {
     const std::vector<TAufgabe> aufgaben = ErzeugeAufgaben(angabe.Art, angabe.Stufe, angabe.Anzahl, angabe.Saat);
@@ -74,7 +74,7 @@ std::string BlattAlsLatex(const TBlattAngabe& angabe)
     for (const TAufgabe& a : aufgaben) {
         const TBruch b = BruchAusText(a.Bruch);
         fragen += "\\item " + AufgabenFrage(a.Art, b, TFrageForm::LaTeX) + "\n";
-        loesungen += "\\item " + Loesungszeile(a, b) + "\n";
+        loesungen += "\\item " + Loesungszeile(a, TFrageForm::LaTeX) + "\n";
     }
     return "\\documentclass[a4paper,12pt]{article}\n"
            "\\usepackage[T1]{fontenc}\n"
