@@ -6,7 +6,6 @@
 #include "cli/jsonzeile.h"
 #include "core/schreiben/basisziffern.h"
 #include "core/quotiva.h"
-#include "core/zahlen/checked.h"
 
 namespace quotiva::cli {
 namespace {
@@ -29,22 +28,6 @@ std::string_view JsonEingabe(std::string_view eingabe)
     }
     return eingabe.substr(0, ende);
 }
-
-}  // namespace
-
-std::string GemischterBruch(TBruch gekuerzt)
-{
-    const std::uint64_t betrag = checked::magnitude(gekuerzt.Zaehler);
-    const auto nenner = static_cast<std::uint64_t>(gekuerzt.Nenner);
-    if (nenner == 1 || betrag < nenner) {
-        return nenner == 1 ? IntZuText(gekuerzt.Zaehler) : Bruchtext(gekuerzt);
-    }
-    // The magnitudes, so that -2^63 needs no negation.
-    return std::string(gekuerzt.Zaehler < 0 ? "-" : "") + std::to_string(betrag / nenner) + " " +
-           std::to_string(betrag % nenner) + "/" + std::to_string(nenner);
-}
-
-namespace {
 
 // The notation of a fraction in lowest terms, streamed to `senke` in the
 // form asked for.

@@ -32,10 +32,6 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
 // The most bytes of an input that JSON's eingabe carries.
 inline constexpr std::size_t MaxJsonEingabe = 4096;
 
-// A fraction in lowest terms as a mixed number: "3 1/7", "-3 1/7"; a proper
-// fraction as "1/2", an integer as "7".
-std::string GemischterBruch(TBruch gekuerzt);
-
 // The same, into a string.
 std::string AlsText(const TErgebnis& e, const TOptionen& optionen);
 std::string AlsJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& optionen);

@@ -15,6 +15,7 @@
 #include "cli/wandlung.h"
 #include "core/erklaerungen/restekreis.h"
 #include "core/erklaerungen/restekreissvg.h"
+#include "core/lesen/bruchaustext.h"
 #include "core/ueben/blatt.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/sichtbar.h"
@@ -109,7 +110,7 @@ private:
 // of any length). A long line is looked at whenever it has doubled since
 // (from 64 KiB on, so that the looks add up to twice its length): once
 // its result cannot change any more, the rest of it is only searched for
-// a "/" and its end, not kept. TLesefehler when reading fails.
+// a fraction bar and its end, not kept. TLesefehler when reading fails.
 bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::FILE* fehler)
 {
     constexpr std::size_t ErsterBlick = std::size_t{1} << 16U;
@@ -118,6 +119,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     TZeilenpuffer zeile;
     TVorentscheidung vorab;
     bool strich = false;
+    std::string naht;  // the end of the line's last piece
     bool verworfen = false;
     std::size_t naechsterBlick = ErsterBlick;
 
@@ -131,7 +133,12 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         }
     };
     const auto teilZeile = [&](std::string_view stueck) {
-        strich = strich || stueck.find('/') != std::string_view::npos;
+        // A bar may be cut between two pieces: the seam is searched too, and
+        // `naht` keeps the line's last bytes for the next one.
+        constexpr std::size_t Rand = LaengsterBruchstrich - 1;
+        strich = strich || HatBruchstrich(naht + std::string(stueck.substr(0, Rand))) || HatBruchstrich(stueck);
+        naht += stueck.substr(stueck.size() - std::min(stueck.size(), Rand));
+        naht.erase(0, naht.size() - std::min(naht.size(), Rand));
         if (verworfen) {
             return;
         }
@@ -157,6 +164,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         zeile.Leere();
         vorab = {};
         strich = false;
+        naht.clear();
         verworfen = false;
         naechsterBlick = ErsterBlick;
     };

@@ -355,12 +355,14 @@ std::string Hilfetext()
     return "Aufruf: quotiva-cli [OPTION]... [EINGABE]...\n"
            "Wandelt Brüche in exakte Dezimalzahlen mit markierter Periode um, und umgekehrt.\n"
            "\n"
-           "Eine Eingabe mit \"/\" ist ein Bruch: 1/7 ergibt 0,p142857, stets mit der ganzen\n"
-           "Periode (bis " +
+           "Eine Eingabe mit \"/\", \":\" oder \"÷\" ist ein Bruch: 1/7, 1 : 7 und 1÷7 ergeben\n"
+           "0,p142857, stets mit der ganzen Periode (bis " +
            std::to_string(MaxDruckPeriode) +
-           " Stellen); auch gemischt (3 1/7 ist 22/7, -19 123/456 ist\n"
-           "-(19 + 123/456)), mit Leerzeichen um den Bruchstrich. Zahlen schreiben sich wie\n"
-           "im Programmfenster: Vorzeichen, $ x 0x hexadezimal, % binär, & oktal;\n"
+           " Stellen); die Kopfzeile\n"
+           "eines Rechenwegs gilt bis zum \"=\" (1234 : 7 = 176,… ist 1234/7). Auch\n"
+           "gemischt (3 1/7 ist 22/7, -19 123/456 ist -(19 + 123/456)), mit Leerzeichen um\n"
+           "den Bruchstrich. Zahlen schreiben sich wie im Programmfenster: Vorzeichen (hier\n"
+           "das Minus auch als −), $ x 0x hexadezimal, % binär, & oktal;\n"
            "-9223372036854775808 gilt wie geschrieben, und gekürzt muss der Bruch nur in\n"
            "64 Bit passen (-9223372036854775808/-2). Jede andere Eingabe wird genau als\n"
            "Dezimalzahl gelesen: 0,1p6 ergibt 1/6, mit Komma oder Punkt, auch +0,5, 123.,\n"

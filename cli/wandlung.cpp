@@ -73,10 +73,13 @@ TErgebnis AlsDezimal(std::string_view eingabe, const TOptionen& o)
 
 // Stopped at a character with at least one after it: what follows cannot
 // change that, since every reader goes front to back looking at most one
-// character ahead.
+// character ahead. Characters count whole, with all their bytes ("−" is
+// three, and its first alone is a fault): the fault's and the next one's
+// longest UTF-8 sequences lie inside `text`.
 bool VorDemEnde(const TErgebnis& e, std::string_view text)
 {
-    return e.FehlerPosition && *e.FehlerPosition < text.size();
+    constexpr std::size_t LaengstesZeichen = 4;
+    return e.FehlerPosition && *e.FehlerPosition + 2 * LaengstesZeichen - 1 <= text.size();
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ std::string_view OhneRand(std::string_view eingabe)
 
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
-    TErgebnis e = eingabe.find('/') != std::string_view::npos ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
+    TErgebnis e = HatBruchstrich(eingabe) ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
     if (!e.Analyse) {
         return e;
     }

@@ -32,8 +32,9 @@ struct TErgebnis {
 inline constexpr std::uint64_t MaxDruckPeriode = 100000000;
 
 // Converts one input, without blanks or byte-order mark around it: with a
-// "/" a fraction as BruchAusText reads it; otherwise a decimal in any
-// notation, read exactly or as the options say. Never throws.
+// fraction bar ("/", ":", "÷") a fraction as BruchAusText reads it;
+// otherwise a decimal in any notation, read exactly or as the options say.
+// Never throws.
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen);
 
 // `eingabe` without a leading UTF-8 byte-order mark and surrounding blanks and tabs.
@@ -43,8 +44,8 @@ std::string_view OhneRand(std::string_view eingabe);
 // as a fraction, and as a decimal, wherever every line that begins so gives
 // the same (its text stopped being one at a character before the last of
 // `anfang`, and as a decimal no other form can begin so). Whether it is a
-// fraction, a "/" anywhere in it decides. Lets a long line be refused
-// without holding the rest of it.
+// fraction, a fraction bar anywhere in it decides (HatBruchstrich). Lets a
+// long line be refused without holding the rest of it.
 struct TVorentscheidung {
     std::optional<TErgebnis> AlsBruch;
     std::optional<TErgebnis> AlsDezimal;

@@ -309,12 +309,14 @@ function seitenhilfen(kern) {
         // {eingabe: {art: "bruch"|"dezimal"|"ausdruck", zaehler, nenner (in lowest
         // terms), geschrieben (a fraction as typed, where it fits),
         // notation (a decimal in the program's own form)}, the parts of
-        // bruchZuDezi, laenge (of the whole notation), erklaerung and
+        // bruchZuDezi, laenge (of the whole notation), gemischt (the value
+        // as a mixed number: "3 1/7", "1/2", "7"), erklaerung and
         // rechenweg (the written division with at most `schritte` steps,
-        // or the equation method), and for a decimal without a period
-        // suche: {gerundet, abgeschnitten} with {zaehler, nenner,
-        // erklaerung}}, for an expression ("0,p3 + 0,1p6", its value as
-        // the fraction) rechnung, the lines of its path. Each of the sections is {wert} or {meldung}, the
+        // or the equation method), and for a decimal with digits after its
+        // sign but no period suche: {gerundet, abgeschnitten} with {zaehler,
+        // nenner, erklaerung}}, for an expression ("0,p3 + 0,1p6", its value
+        // as the fraction) rechnung, the lines of its path. Each of the
+        // sections is {wert} or {meldung}, the
         // message of why it alone failed; a failure of the input throws.
         // Digits whose exact value has no 64-bit fraction, but which stand
         // for one rounded or cut, give {eingabe: {art: "ziffern", notation},
@@ -324,8 +326,8 @@ function seitenhilfen(kern) {
             if (z[0] === 'lang') {
                 return null;
             }
-            const [art, zaehler, nenner, a, b, , , vorperiode, periode, notation, naeherung, laenge] = z;
-            let i = art === 'ziffern' ? 2 : 12;
+            const [art, zaehler, nenner, a, b, , , vorperiode, periode, notation, naeherung, laenge, gemischt] = z;
+            let i = art === 'ziffern' ? 2 : 13;
             const abschnitt = () => {
                 const kopf = z[i++];
                 if (kopf.startsWith('!')) {
@@ -360,6 +362,7 @@ function seitenhilfen(kern) {
                 periode,
                 naeherung,
                 laenge,
+                gemischt,
                 erklaerung: abschnitt(),
                 rechenweg: abschnitt(),
             };

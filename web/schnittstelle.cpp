@@ -651,7 +651,7 @@ EMSCRIPTEN_KEEPALIVE int qv_blatt(std::int32_t lt)
 }
 
 // What the page's single field holds, read as the command line reads an
-// input: with a "/" a fraction ("bruch", reduced, then the fraction as
+// input: with a fraction bar (HatBruchstrich) a fraction ("bruch", reduced, then the fraction as
 // written where it fits, for the written division), otherwise a decimal in
 // any notation, read exactly ("dezimal", then its program's own form).
 // The start of qv_ergebnis, not called from JavaScript.
@@ -660,7 +660,7 @@ int qv_lies_eingabe(std::int32_t lt)
     return Antworte([&] {
         TArgumente a;
         const std::string_view text = a.Text(lt);
-        if (text.find('/') != std::string_view::npos) {
+        if (HatBruchstrich(text)) {
             const TBruchText b = LiesBruchText(text);
             return "bruch\n" + Text(b.Wert) + "\n" +
                    (b.WieGeschrieben ? Text(*b.WieGeschrieben) : std::string("\n"));
@@ -691,7 +691,7 @@ std::string Suchen(std::string_view ziffern, bool* gefunden = nullptr)
 }
 
 // After the field's text failed to read: a calculator's digits too long for
-// an exact 64-bit fraction (no "/", no character out of place) may still
+// an exact 64-bit fraction (no fraction bar, no character out of place) may still
 // stand for a fraction, rounded or cut. Then the answer is "ziffern", the
 // digits in the program's own form, and the two search sections; otherwise
 // the reading's failure stands as it was.
@@ -699,7 +699,7 @@ int NurZiffern(std::int32_t lt)
 {
     const std::string fehler = ausgabe;
     const std::string_view text(eingabe.data(), static_cast<std::size_t>(lt));
-    if (fehler.find('\n') != std::string::npos || text.find('/') != std::string_view::npos) {
+    if (fehler.find('\n') != std::string::npos || HatBruchstrich(text)) {
         return 1;  // its message stands, with the position it names
     }
     return Antworte([&] {
@@ -723,11 +723,12 @@ int NurZiffern(std::int32_t lt)
 // "dezimal" or "ausdruck"; the value in lowest terms (two lines); for a fraction the
 // fraction as written (two lines, empty where it does not fit), for a
 // decimal its program's own form and an empty line; the parts DeziTeile
-// writes; the length of the whole notation in the program's own form; then
-// the sections, each as Abschnitt writes it: the explanation, the working
-// (the written division of the fraction as written, at most `schritte`
-// steps, or the equation method of the decimal) and, for a decimal without
-// a period, the simplest fraction behind its digits rounded and then cut
+// writes; the length of the whole notation in the program's own form; the
+// value as a mixed number (GemischterBruch); then the sections, each as
+// Abschnitt writes it: the explanation, the working (the written division
+// of the fraction as written, at most `schritte` steps, or the equation
+// method of the decimal) and, for a decimal with digits after its sign but
+// no period, the simplest fraction behind its digits rounded and then cut
 // (numerator, denominator and the search's sentence), or for an expression
 // its path (TRechnung::Weg). Digits that do not
 // read as an exact 64-bit fraction answer as NurZiffern says. When `hoechstens` is
@@ -768,7 +769,8 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
                         (feld.IstBruch ? (feld.Geschrieben ? Text(*feld.Geschrieben) : std::string("\n"))
                                        : feld.Eigene + "\n") +
                         "\n" + DeziTeile(LaengenFuerNotation(analyse)) + "\n" +
-                        std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n";
+                        std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n" +
+                        GemischterBruch(feld.Wert) + "\n";
         t += Abschnitt([&] {
             std::vector<std::string> zeilen;
             for (const TErklaerungsZeile& z : ErklaereBruch(analyse)) {
@@ -784,8 +786,10 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
             return t;
         }
         t += Abschnitt([&] { return Gleichungsmethode(feld.Eigene); });
-        // Digits without a period may have been rounded or cut.
-        if (!LiesNotation(feld.Eigene).Periode) {
+        // Digits after the decimal sign without a period may have been
+        // rounded or cut; an integer is exact.
+        const TNotation notation = LiesNotation(feld.Eigene);
+        if (!notation.Periode && !notation.Nachkomma.empty()) {
             t += Suchen(feld.Eigene);
         }
         return t;

@@ -39,6 +39,13 @@ let anfrageNummer = 0;
 
 const ZIFFERZEICHEN = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 
+// A count of digits in words: "1 Ziffer", "1.000 Ziffern".
+const ziffernText = (anzahl) => `${ziffernZahl(anzahl)} ${String(anzahl) === '1' ? 'Ziffer' : 'Ziffern'}`;
+
+// A fraction as the page shows it: an integer is exact and shows as one,
+// "7", never "7/1".
+const bruchText = (zaehler, nenner) => (nenner === '1' ? zaehler : `${zaehler}/${nenner}`);
+
 // Runs `arbeit` once the next frame is painted, so that what is only
 // prepared (the worker, the offline copy) never holds up a result.
 function nachDemBild(arbeit) {
@@ -209,7 +216,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
         if (teil.meldung) {
             li.append(teil.meldung);
         } else {
-            const bruch = `${teil.wert.zaehler}/${teil.wert.nenner}`;
+            const bruch = bruchText(teil.wert.zaehler, teil.wert.nenner);
             const code = document.createElement('code');
             code.textContent = bruch;
             const knopf = document.createElement('button');
@@ -230,13 +237,13 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
 function zeigeErgebnis(antwort) {
     aktuell = { zaehler: antwort.zaehler, nenner: antwort.nenner, periode: antwort.periode };
     zeigeNotation(antwort);
-    $('bruch').textContent = `${antwort.zaehler}/${antwort.nenner}`;
-    $('vorperiode').textContent = antwort.vorperiode === '0'
-        ? 'keine'
-        : `${ziffernZahl(antwort.vorperiode)} ${antwort.vorperiode === '1' ? 'Ziffer' : 'Ziffern'}`;
-    $('periode').textContent = antwort.periode === '0'
-        ? 'keine'
-        : `${ziffernZahl(antwort.periode)} ${antwort.periode === '1' ? 'Ziffer' : 'Ziffern'}`;
+    const bruch = bruchText(antwort.zaehler, antwort.nenner);
+    $('bruch').textContent = bruch;
+    // An improper fraction with its mixed number beside it: 22/7 = 3 1/7.
+    $('gemischt').textContent = ` = ${antwort.gemischt}`;
+    zeige($('gemischt'), antwort.gemischt !== bruch);
+    $('vorperiode').textContent = antwort.vorperiode === '0' ? 'keine' : ziffernText(antwort.vorperiode);
+    $('periode').textContent = antwort.periode === '0' ? 'keine' : ziffernText(antwort.periode);
     $('laenge').textContent = `${ziffernZahl(antwort.laenge)} Zeichen`;
     $('naeherung').textContent = antwort.naeherung;
 
@@ -254,7 +261,6 @@ function zeigeErgebnis(antwort) {
 
     // Announced once the whole result, tools included, is there.
     const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
-    const bruch = `${antwort.zaehler}/${antwort.nenner}`;
     ergebnisTeile(true, () => ansagen(antwort.eingabe.art === 'bruch'
         ? `Ergebnis: ${worte}.`
         : `Ergebnis: der Bruch ${bruch}, ${worte}.`));
@@ -268,7 +274,7 @@ function zeigeNurSuche(antwort) {
     zeigeSuche(antwort.suche, true);
     const gefunden = Object.entries(antwort.suche)
         .filter(([, teil]) => teil.wert)
-        .map(([lesart, teil]) => `${lesart}: ${teil.wert.zaehler}/${teil.wert.nenner}`);
+        .map(([lesart, teil]) => `${lesart}: ${bruchText(teil.wert.zaehler, teil.wert.nenner)}`);
     ansagen(`${$('suche-zu-lang').textContent.replace(/\s+/g, ' ')} ${gefunden.join(', ')}.`);
 }
 
@@ -390,7 +396,7 @@ async function ladeHerunter() {
     try {
         const datei = await lader.auftrag('entwicklung', { zaehler, nenner }, ({ geschrieben, gesamt }) => {
             fortschritt.value = gesamt > 0 ? geschrieben / gesamt : 1;
-            status.textContent = `${ziffernZahl(geschrieben)} von ${ziffernZahl(gesamt)} Ziffern geschrieben …`;
+            status.textContent = `${ziffernZahl(geschrieben)} von ${ziffernText(gesamt)} geschrieben …`;
         });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(datei);
@@ -437,7 +443,7 @@ function verbinde() {
             const antwort = await rechner().auftrag('basis', { ...aktuell, basis });
             laengen = antwort.laengen;
             return antwort.text;
-        }, () => `Basis ${basis} (Vorperiode ${ziffernZahl(laengen.vorperiode)}, Periode ${ziffernZahl(laengen.periode)} Ziffern):`);
+        }, () => `Basis ${basis} (Vorperiode ${ziffernText(laengen.vorperiode)}, Periode ${ziffernText(laengen.periode)}):`);
     });
     $('rechenweg-kopieren').addEventListener('click', async () => {
         try {
@@ -455,6 +461,10 @@ function verbinde() {
         }
         const stelle = $('stelle').value.trim().replace(/[.\s]/g, '');
         const basis = $('ziffer-basis').value;
+        if (stelle === '') {
+            $('ziffer').textContent = 'Bitte eine Stelle nach dem Komma eingeben: 1 für die erste Ziffer, 2 für die zweite, …';
+            return;
+        }
         try {
             const ziffer = await rechner().auftrag('ziffer', { ...aktuell, stelle, basis });
             $('ziffer').textContent = `Die Ziffer an Stelle ${ziffernZahl(stelle)} nach dem Komma (Basis ${basis}) ist ${ZIFFERZEICHEN[ziffer]}.`;

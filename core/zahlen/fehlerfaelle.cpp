@@ -156,6 +156,9 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
     case TBruchTextFehler::StrichFehlt:
         was = "Bruchstrich fehlt";
         break;
+    case TBruchTextFehler::KlammerFehlt:
+        was = "Klammer fehlt";
+        break;
     case TBruchTextFehler::ZahlZuGross:
         was = "Zahl zu groß";
         break;

@@ -98,12 +98,13 @@ enum class TBruchTextFehler {
     UnerwartetesZeichen,  // a character that does not belong
     ZifferFehlt,          // the text ends where a digit is due
     StrichFehlt,          // a mixed number's text ends before its "/"
+    KlammerFehlt,         // the text ends before the ")" of a bracketed denominator
     ZahlZuGross,          // a digit takes its number past the number's range
 };
 
 // ESyntaxException "kein Bruch: unerwartetes Zeichen an Position <n>",
-// "... Ziffer fehlt an Position <n>", "... Bruchstrich fehlt an Position <n>"
-// or "... Zahl zu groß an Position <n>".
+// "... Ziffer fehlt an Position <n>", "... Bruchstrich fehlt an Position <n>",
+// "... Klammer fehlt an Position <n>" or "... Zahl zu groß an Position <n>".
 [[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
 
 // What keeps a text from being an expression (LiesAusdruck).

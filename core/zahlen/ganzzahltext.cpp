@@ -1,5 +1,7 @@
 #include "core/zahlen/ganzzahltext.h"
 
+#include "core/zahlen/minuszeichen.h"
+
 namespace quotiva {
 namespace {
 
@@ -72,9 +74,12 @@ TGanzzahl LiesGanzzahl(std::string_view text, std::size_t anfang, TGanzzahlArt a
 {
     TGanzzahl z;
     std::size_t i = anfang;
-    if (art == TGanzzahlArt::Feld && i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (art != TGanzzahlArt::Betrag && i < text.size() && (text[i] == '+' || text[i] == '-')) {
         z.Minus = text[i] == '-';
         ++i;
+    } else if (art == TGanzzahlArt::Text && text.substr(i, MinusZeichen.size()) == MinusZeichen) {
+        z.Minus = true;
+        i += MinusZeichen.size();
     }
     const TPraefix praefix = Praefix(text.substr(i));
     z.Basis = praefix.Basis;

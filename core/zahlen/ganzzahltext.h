@@ -7,13 +7,15 @@
 // The integer syntax every integer text of the program shares, here and
 // nowhere else:
 //
-//   zahl    = [ "+" | "-" ] [ praefix ] ziffer { ziffer }
+//   zahl    = [ "+" | "-" | "−" ] [ praefix ] ziffer { ziffer }
 //   praefix = "$" | "x" | "X" | "0x" | "0X"   hexadecimal
 //           | "%"                             binary
 //           | "&"                             octal
 //   ziffer  = a digit of the base: 0-9, A-F in either case
 //
 // Blanks (space, tab) around a number belong to the text that holds it.
+// The minus sign U+2212 (−) stands for "-" only where a number is read from
+// a line of text (TGanzzahlArt::Text), never in an integer field.
 namespace quotiva {
 
 // Which numbers a zahl takes.
@@ -22,6 +24,9 @@ enum class TGanzzahlArt {
     // 9223372036854775807, in the other bases any 64-bit pattern, read as
     // two's complement and negated modulo 2^64 by a "-".
     Feld,
+    // As Feld, with U+2212 as a "-" too: a number in a line of text, where a
+    // typeset or pasted minus is that sign.
+    Text,
     // Without a sign, from 0 to 9223372036854775807 in every base.
     Betrag,
 };
@@ -37,7 +42,7 @@ enum class TGanzzahlFehler {
 // One zahl as written.
 struct TGanzzahl {
     std::uint64_t Betrag = 0;  // the magnitude as written
-    bool Minus = false;        // a "-" stood before it
+    bool Minus = false;        // a "-" (or "−") stood before it
     unsigned Basis = 10;
     // The 0-based index after the last digit, or of the fault (the text's
     // length where a digit is missing at its end).

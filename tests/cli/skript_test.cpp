@@ -148,6 +148,35 @@ TEST(Skript, MixedNumbersOut)
     EXPECT_EQ(Starte({"--gemischt", "--laengen", "22/7"}).aus, "3,p142857\t0\t6\t9\n");
 }
 
+// A division as school writes it, and the Rechenweg's head line pasted
+// back: the same fraction, the same output as with "/".
+TEST(Skript, ReadsADivisionAsSchoolWritesIt)
+{
+    const Lauf l = Starte({"1:7", "1 : 7", "1÷7", "−1/3", "−22 : 7", "1234 : 7 = 176,2̅8̅5̅7̅1̅4̅",
+                           "22 : (−7) = −3,1̅4̅2̅8̅5̅7̅", "14 : 7 = 2"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, Starte({"--", "1/7", "1/7", "1/7", "-1/3", "-22/7", "1234/7", "22/-7", "14/7"}).aus);
+    EXPECT_EQ(l.aus, "0,p142857\n0,p142857\n0,p142857\n-0,p3\n-3,p142857\n176,p285714\n-3,p142857\n2\n");
+
+    // The mixed number where the command line has its place.
+    const nlohmann::ordered_json j = JsonZeilen(Starte({"--json", "--gemischt", "22 : 7"}).aus).at(0);
+    EXPECT_EQ(j["bruch"], "22/7");
+    EXPECT_EQ(j["gemischt"], "3 1/7");
+
+    const Lauf falsch = Starte({"1 : : 7", "= 3", "1:0"});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_EQ(falsch.aus, "");
+    EXPECT_TRUE(Enthaelt(falsch.fehler, "kein Bruch: unerwartetes Zeichen an Position 5"));
+    EXPECT_TRUE(Enthaelt(falsch.fehler, "keine Dezimalzahl: unerwartetes Zeichen an Position 1"));
+    EXPECT_TRUE(Enthaelt(falsch.fehler, "Der Nenner darf nicht 0 sein"));
+
+    // A line refused early is a fraction by a "÷" whose two bytes the
+    // reading in blocks of 64 KiB cuts apart.
+    std::string lang = "1x" + std::string(65533, '0') + "\xC3\xB7" "7\n";
+    ASSERT_EQ(lang.substr(65535, 2), "\xC3\xB7");
+    EXPECT_EQ(Starte({}, lang).fehler, "quotiva-cli: Zeile 1: kein Bruch: unerwartetes Zeichen an Position 2\n");
+}
+
 TEST(Skript, LengthsWithoutTheDigits)
 {
     const Lauf l = Starte({"--nur-laengen", "1/9223372036854775783", "0,1p6", "1/8", "--approx"});

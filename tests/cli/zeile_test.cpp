@@ -110,7 +110,7 @@ TEST(Zeile, WhatIsPrintedForAFractionReadsBack)
 TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
 {
     std::mt19937_64 zufall(41);
-    const std::string zeichen = "0123456789/,.p$%&xX-+ \t#()\\{}";
+    const std::string zeichen = "0123456789/,.p$%&xX-+ \t#()\\{}:=";
     cli::TOptionen o;
     o.Approx = true;
     o.Erklaerung = true;
@@ -121,11 +121,12 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
         }
         SCOPED_TRACE(zeile);
         const std::string_view text = cli::OhneRand(zeile);
+        const bool bruch = text.find_first_of("/:") != std::string_view::npos;
         const cli::TErgebnis e = cli::Wandle(text, o);
         // What the reader of this kind of line says of it.
         std::optional<std::string> leser;
         try {
-            if (text.find('/') != std::string_view::npos) {
+            if (bruch) {
                 AnalysiereBruch(BruchAusText(text));
             } else {
                 DeziZuBruchGenau(text);
@@ -139,13 +140,13 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
             if (e.Analyse) {
                 EXPECT_FALSE(leser.has_value());
                 EXPECT_GT(e.Analyse->Periode, cli::MaxDruckPeriode);
-            } else if (text.find('/') != std::string_view::npos || !AusSchreibweise(text)) {
+            } else if (bruch || !AusSchreibweise(text)) {
                 EXPECT_EQ(e.Meldung, leser);
             } else {
                 EXPECT_TRUE(leser.has_value());
             }
         } else {
-            EXPECT_FALSE(leser.has_value() && text.find('/') != std::string_view::npos);
+            EXPECT_FALSE(leser.has_value() && bruch);
             ASSERT_TRUE(e.Analyse.has_value());
             EXPECT_NE(cli::AlsText(e, o), "");
         }

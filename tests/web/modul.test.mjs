@@ -380,7 +380,14 @@ describe('the page\'s result in one call', () => {
             const laenge = einzeln.p.wert?.length
                 ?? einzeln.naeherung.split(',')[0].length + 2 + Number(einzeln.vorperiode) + Number(einzeln.periode);
             assert.equal(e.laenge, String(laenge), text);
-            if (bruch || wie.includes('p')) {
+            // The mixed number, reckoned here in BigInt: -5/4 is -1 1/4.
+            const [bz, bn] = [BigInt(z), BigInt(n)];
+            const betrag = bz < 0n ? -bz : bz;
+            const gemischt = bn === 1n ? z
+                : betrag < bn ? `${z}/${n}` : `${bz < 0n ? '-' : ''}${betrag / bn} ${betrag % bn}/${bn}`;
+            assert.equal(e.gemischt, gemischt, text);
+            // Rounded or cut digits only after the decimal sign; an integer is exact.
+            if (bruch || wie.includes('p') || !wie.includes(',')) {
                 assert.equal(e.suche, undefined, text);
             } else {
                 for (const [lesart, s] of Object.entries(einzeln.suche)) {

@@ -123,6 +123,85 @@ test('typing and Enter in the focused field: result, address, focus kept; the pe
     assert.deepEqual(konsole, []);
 });
 
+test('read as pupils write: a division, the head line pasted back; the mixed number beside, an integer as itself', async () => {
+    await oeffne();
+    // Neighbours differ in what is announced, which rechne waits for.
+    for (const [eingabe, bruch, gemischt] of [
+        ['1 : 7', '1/7', null],
+        ['22 : 7', '22/7', '3 1/7'],
+        ['1÷7', '1/7', null],
+        ['−22 : 7 = −3,1̅4̅2̅8̅5̅7̅', '-22/7', '-3 1/7'],
+        ['7', '7', null],
+        ['123.', '123', null],
+        ['-9223372036854775808/3', '-9223372036854775808/3', '-3074457345618258602 2/3'],
+    ]) {
+        await rechne(eingabe);
+        assert.equal(await text('fehler'), '', eingabe);
+        assert.equal(await text('bruch'), bruch, eingabe);
+        assert.equal(await sichtbar('gemischt'), gemischt !== null, eingabe);
+        if (gemischt !== null) {
+            assert.equal(await text('gemischt'), ` = ${gemischt}`, eingabe);
+        }
+        // An integer is exact: no card of rounded digits.
+        assert.equal(await sichtbar('suche'), false, eingabe);
+    }
+    assert.match(await text('rechenweg'), /^−9223372036854775808 : 3 = /);
+    await rechne('−22 : 7 = −3,1̅4̅2̅8̅5̅7̅');
+    assert.match(await text('rechenweg'), /^−22 : 7 = −3,/);
+    await alleTeileOffenPruefen();
+    // Digits after the sign may still be rounded: 7,0 keeps its card, its fraction as the integer.
+    await rechne('7,0');
+    assert.match(await text('suche-liste'), /^Gerundet: 7Übernehmen/);
+    await rechne('1 : : 7');
+    assert.equal(await text('fehler'), 'kein Bruch: unerwartetes Zeichen an Position 5');
+    assert.deepEqual(konsole, []);
+});
+
+test('the small things: one digit in the singular, the digit field empty, a decimal comma in the logo', async () => {
+    await oeffne('#1/6');
+    await seite.waitForFunction(() => document.getElementById('bruch').textContent === '1/6');
+    assert.equal(await text('vorperiode'), '1 Ziffer');
+    assert.equal(await text('periode'), '1 Ziffer');
+    await seite.waitForFunction(() => !document.getElementById('kopieren-teil').hidden);
+    await seite.$eval('#kopieren-teil', (d) => {
+        d.open = true;
+    });
+    await seite.select('#basis', '4');  // 1/6 is 0,0p2 there
+    await seite.click('#basis-kopieren');
+    await seite.waitForFunction(() => document.getElementById('basis-info').textContent.startsWith('Basis 4'));
+    assert.match(await text('basis-info'), /^Basis 4 \(Vorperiode 1 Ziffer, Periode 1 Ziffer\):/);
+
+    // The position is the pupil's to type; nothing typed is said so.
+    await seite.$eval('#ziffer-teil', (d) => {
+        d.open = true;
+    });
+    assert.deepEqual(await seite.$eval('#stelle', (e) => [e.value, e.placeholder]), ['', 'z. B. 100']);
+    await seite.click('#ziffer-formular button');
+    await seite.waitForFunction(() => document.getElementById('ziffer').textContent !== '');
+    assert.match(await text('ziffer'), /^Bitte eine Stelle nach dem Komma eingeben/);
+    await seite.type('#stelle', '2');
+    await seite.click('#ziffer-formular button');
+    await seite.waitForFunction(() => document.getElementById('ziffer').textContent.startsWith('Die Ziffer'));
+    assert.equal(await text('ziffer'), 'Die Ziffer an Stelle 2 nach dem Komma (Basis 10) ist 6.');
+
+    // The logo's decimal sign is a comma: white below the head, where a
+    // point has none, in the picture and in the PNG the page shows.
+    const komma = await seite.evaluate(() => Promise.all(['quotiva.svg', 'quotiva-256.png'].map(async (datei) => {
+        const bild = new Image(256, 256);
+        bild.src = datei;
+        await bild.decode();
+        const leinwand = document.createElement('canvas');
+        leinwand.width = 256;
+        leinwand.height = 256;
+        const g = leinwand.getContext('2d');
+        g.drawImage(bild, 0, 0, 256, 256);
+        return [[180, 161], [180, 176], [178, 179]]
+            .every(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)].every((wert) => wert > 220));
+    })));
+    assert.deepEqual(komma, [true, true]);
+    assert.deepEqual(konsole, []);
+});
+
 test('a failure: the German message, the input kept, the result gone, axe finds nothing', async () => {
     await oeffne();
     await rechne('1/0');

@@ -53,6 +53,9 @@ TEST(BruchAusText, KeepsTheFractionAsWritten)
         {"-0 0/6", TBruch{0, 1}},
         // (2^61 * 4 + 2)/4 does not fit, its value (2^62 + 1)/2 does.
         {"2305843009213693952 2/4", std::nullopt},
+        // The head line of a written division reads as the division it writes.
+        {"22 : (\u2212" "7) = \u2212" "3,142857", TBruch{22, -7}},
+        {"\u2212" "2 \u00F7 6", TBruch{-2, 6}},
     };
     for (const auto& [text, geschrieben] : faelle) {
         SCOPED_TRACE("text \"" + text + "\"");
@@ -72,9 +75,22 @@ TEST(BruchAusText, RefusesTabsAndLineBreaksAtTheirPosition)
         BruchAusText);
 }
 
+// What makes an input a fraction rather than a decimal.
+TEST(HatBruchstrich, FindsEveryBarAndNothingElse)
+{
+    for (const std::string text : {"1/7", "1 : 7", "1\u00F7" "7", "3 1/7", "0,1p6 = 1/6", "/", ":", "\u00F7"}) {
+        EXPECT_TRUE(HatBruchstrich(text)) << text;
+    }
+    for (const std::string text : {"", "7", "\u2212" "7", "0,1p6", "0,1(6)", "0{,}1\\overline{6}", "0,16\u0305",
+                                   "1\u2044" "2", "\u00BD", "\u00B7", "\xC3", "\xB7"}) {
+        EXPECT_FALSE(HatBruchstrich(text)) << text;
+    }
+}
+
 TEST(BruchAusText, ZeroDenominatorInEveryForm)
 {
-    for (const std::string text : {"1/0", "0/0", "1/-0", "1/$0", "-5 / 00", "3 1/0", "-0 0/0", "1/+0"}) {
+    for (const std::string text : {"1/0", "0/0", "1/-0", "1/$0", "-5 / 00", "3 1/0", "-0 0/0", "1/+0", "1:0",
+                                   "1 \u00F7 0", "1 : (\u2212" "0)", "7 : 0 = 7", "\u2212" "3 1/0"}) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_TRUE(Wirft<ENennerNullException>([&] { BruchAusText(text); }, "Der Nenner darf nicht 0 sein"));
     }
@@ -92,6 +108,8 @@ TEST(BruchAusText, OverflowsOnlyWhereTheReducedValueDoesNotFit)
              "9223372036854775806 3/2",
              "1 9223372036854775806/9223372036854775807",
              "-9223372036854775807 9223372036854775806/9223372036854775807",
+             "\u2212" "9223372036854775808 : \u2212" "1",
+             "1 : (\u2212" "9223372036854775808) = 0",
          }) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_TRUE(Wirft<EIntOverflow>([&] { BruchAusText(text); }, "Arithmetic overflow"));
@@ -218,16 +236,30 @@ void PruefeGegenReferenz(std::uint64_t saat, F&& ziehe)
     }
 }
 
+// A "-" before a number at random as the typeset minus U+2212.
+std::string MitMinuszeichen(std::string zahl, std::mt19937_64& zufall)
+{
+    if (const std::size_t minus = zahl.find('-'); minus != std::string::npos && zufall() % 2 == 0) {
+        zahl.replace(minus, 1, "\u2212");
+    }
+    return zahl;
+}
+
+// Every bar of z/n, each written as school writes a division, the head
+// line's "=" and what follows it at random.
 TEST(BruchAusText, AgreesWithTheValueIn128Bits)
 {
     PruefeGegenReferenz(27, [](std::mt19937_64& zufall) {
+        static constexpr const char* striche[] = {"/", ":", "\u00F7"};
+        static constexpr const char* enden[] = {"", "", "= 0,5", "=", " = \u2212" "3,1\u0305"};
         const std::int64_t z = Zufallszahl(zufall);
         std::int64_t n = Zufallszahl(zufall);
         if (n == 0) {
             n = 1;
         }
-        std::string text = Blanks(zufall) + Schreibe(z, zufall, true) + Blanks(zufall) + "/" + Blanks(zufall) +
-                           Schreibe(n, zufall, true) + Blanks(zufall);
+        std::string text = Blanks(zufall) + MitMinuszeichen(Schreibe(z, zufall, true), zufall) + Blanks(zufall) +
+                           striche[zufall() % 3] + Blanks(zufall) + MitMinuszeichen(Schreibe(n, zufall, true), zufall) +
+                           Blanks(zufall) + enden[zufall() % 5];
         return TZufallsfall{std::move(text),
                             Referenzwert((z < 0) != (n < 0), referenz::Betrag(z), referenz::Betrag(n))};
     });
@@ -239,7 +271,7 @@ TEST(BruchAusText, MixedNumbersAgreeWithTheValueIn128Bits)
         const std::int64_t g = Zufallszahl(zufall);
         const auto z = static_cast<std::uint64_t>(Zufallszahl(zufall) & Max);
         const auto n = static_cast<std::uint64_t>((Zufallszahl(zufall) & Max) | 1);
-        const std::string gText = Schreibe(g, zufall, true);
+        const std::string gText = MitMinuszeichen(Schreibe(g, zufall, true), zufall);
         std::string text = gText + " " + Blanks(zufall) + referenz::Dezimal(z) + Blanks(zufall) + "/" +
                            Blanks(zufall) + referenz::Dezimal(n);
         const referenz::U128 zaehler = static_cast<referenz::U128>(referenz::Betrag(g)) * n + z;

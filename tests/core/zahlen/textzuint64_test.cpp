@@ -56,6 +56,8 @@ TEST(TextZuInt64, AcceptsAndRefusesAsDocumented)
         {"12#", false, 1, 3},
         {"1A", false, 1, 2},
         {"+-5", false, 1, 2},
+        // The typeset minus is read in a line of text, never by the field.
+        {"\u2212" "5", false, 1, 1},
         {"\n5", false, 1, 1},
         {"9223372036854775807", true, Max, 0},
         {"9223372036854775808", false, 1, 19},
