@@ -145,3 +145,30 @@ export function browserFuerAlleTests(vorbereiten = async () => {}) {
     });
     return umgebung;
 }
+
+// For browserFuerAlleTests: the served site may use the clipboard.
+export async function erlaubeZwischenablage({ server, browser }) {
+    await browser.defaultBrowserContext().overridePermissions(server.adresse.slice(0, -1),
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+// Types into the page's field, presses Enter and waits for the answer: a
+// result, announced, or a message, which only the field's alert speaks.
+export async function rechneIn(seite, eingabe) {
+    await seite.$eval('#eingabe', (e) => {
+        e.value = '';
+        e.focus();
+    });
+    await seite.keyboard.type(eingabe);
+    const vorher = await seite.evaluate(() => document.getElementById('ansage').dataset.stand ?? '');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction((vorher) => {
+        const fertig = document.getElementById('status').hidden;
+        const ansage = document.getElementById('ansage').textContent;
+        return fertig && ((ansage !== '' && ansage !== vorher) || document.getElementById('fehler').textContent !== '');
+    }, {}, vorher);
+    await seite.evaluate(() => {
+        const ansage = document.getElementById('ansage');
+        ansage.dataset.stand = ansage.textContent;
+    });
+}
