@@ -5,7 +5,7 @@
 
 import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn } from './umgebung.mjs';
+import { beobachteLangeAufgaben, browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn } from './umgebung.mjs';
 import { entwicklung } from './referenz.mjs';
 
 let seite;
@@ -29,42 +29,6 @@ async function oeffne(hash = '') {
 
 async function warteAufBruch(bruch) {
     await seite.waitForFunction((b) => document.getElementById('bruch').textContent === b, {}, bruch);
-}
-
-// How long the page's main thread was blocked: Chromium's long-task
-// observer names every task of 50 ms and more, and a trace of the same
-// time gives each of them the time the thread computed in it. On a machine
-// that others load, a task's length also counts the time the thread waited
-// for a core; what the page itself blocks is what it computed.
-async function beobachteLangeAufgaben() {
-    await seite.tracing.start({ categories: ['toplevel', 'disabled-by-default-devtools.timeline', 'blink.user_timing'] });
-    await seite.evaluate(() => {
-        globalThis.langeAufgaben = [];
-        new PerformanceObserver((liste) => {
-            globalThis.langeAufgaben.push(...liste.getEntries().map((e) => ({ anfang: e.startTime, dauer: e.duration })));
-        }).observe({ type: 'longtask' });
-        performance.mark('quotiva-bezug');
-    });
-    return {
-        // The long tasks as {dauer, rechnete} in ms, once the last is reported.
-        auslesen: async () => {
-            await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig, 100))));
-            const { lange, bezug } = await seite.evaluate(() => ({
-                lange: globalThis.langeAufgaben,
-                bezug: performance.getEntriesByName('quotiva-bezug')[0].startTime,
-            }));
-            const { traceEvents: ereignisse } = JSON.parse(new TextDecoder().decode(await seite.tracing.stop()));
-            const marke = ereignisse.find((e) => e.name === 'quotiva-bezug');
-            const faden = (e) => `${e.pid}:${e.tid}`;
-            const aufgaben = ereignisse.filter((e) => e.name === 'RunTask' && e.ph === 'X' && faden(e) === faden(marke));
-            // The trace counts microseconds on its own clock; the mark is on both.
-            const versatz = marke.ts / 1000 - bezug;
-            return lange.map(({ anfang, dauer }) => {
-                const aufgabe = aufgaben.find((e) => Math.abs(e.ts / 1000 - versatz - anfang) < 2 && e.tdur !== undefined);
-                return { dauer: Math.round(dauer), rechnete: aufgabe ? Math.round(aufgabe.tdur / 1000) : null };
-            });
-        },
-    };
 }
 
 test('every control a finger hits is at least 44 px high', async () => {
@@ -176,7 +140,7 @@ test('5 MB pasted or typed into the field: no task of the page blocks for 200 ms
     await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig, 500))));
     const eingefuegt = '1'.repeat(5_000_000) + 'x';
     await seite.evaluate((t) => navigator.clipboard.writeText(t), eingefuegt);
-    const lange = await beobachteLangeAufgaben();
+    const lange = await beobachteLangeAufgaben(seite);
 
     await seite.$eval('#eingabe', (e) => {
         e.value = '';

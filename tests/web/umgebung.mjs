@@ -172,3 +172,42 @@ export async function rechneIn(seite, eingabe) {
         ansage.dataset.stand = ansage.textContent;
     });
 }
+
+// How long the page's main thread was blocked: Chromium's long-task
+// observer names every task of 50 ms and more, and a trace of the same
+// time gives each of them the time the thread computed in it. On a machine
+// that others load, a task's length also counts the time the thread waited
+// for a core; what the page itself blocks is what it computed.
+export async function beobachteLangeAufgaben(seite) {
+    await seite.tracing.start({ categories: ['toplevel', 'disabled-by-default-devtools.timeline', 'blink.user_timing'] });
+    await seite.evaluate(() => {
+        globalThis.langeAufgaben = [];
+        new PerformanceObserver((liste) => {
+            globalThis.langeAufgaben.push(...liste.getEntries().map((e) => ({ anfang: e.startTime, dauer: e.duration })));
+        }).observe({ type: 'longtask' });
+        performance.mark('quotiva-bezug');
+    });
+    return {
+        // The long tasks as {dauer, rechnete} in ms, once the last is reported.
+        auslesen: async () => {
+            await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig, 100))));
+            const { lange, bezug } = await seite.evaluate(() => ({
+                lange: globalThis.langeAufgaben,
+                bezug: performance.getEntriesByName('quotiva-bezug')[0].startTime,
+            }));
+            const { traceEvents: ereignisse } = JSON.parse(new TextDecoder().decode(await seite.tracing.stop()));
+            const marke = ereignisse.find((e) => e.name === 'quotiva-bezug');
+            const faden = (e) => `${e.pid}:${e.tid}`;
+            const aufgaben = ereignisse.filter((e) => e.name === 'RunTask' && e.ph === 'X' && faden(e) === faden(marke));
+            // The trace counts microseconds on its own clock; the mark is on both.
+            const versatz = marke.ts / 1000 - bezug;
+            // Each long task is the outermost of the trace's tasks that start with it.
+            return lange.map(({ anfang, dauer }) => {
+                const aufgabe = aufgaben
+                    .filter((e) => Math.abs(e.ts / 1000 - versatz - anfang) < 3 && e.tdur !== undefined)
+                    .reduce((groesste, e) => (groesste && groesste.dur >= e.dur ? groesste : e), null);
+                return { dauer: Math.round(dauer), rechnete: aufgabe ? Math.round(aufgabe.tdur / 1000) : null };
+            });
+        },
+    };
+}
