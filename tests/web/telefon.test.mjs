@@ -5,6 +5,9 @@
 
 import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtemp, readdir, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { beobachteLangeAufgaben, browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn } from './umgebung.mjs';
 import { entwicklung } from './referenz.mjs';
 
@@ -175,5 +178,35 @@ test('5 MB pasted or typed into the field: no task of the page blocks for 200 ms
     await rechne('2/3');
     assert.equal(await text('bruch'), '2/3');
     assert.equal(await seite.$eval('#eingabe-lang', (e) => e.hidden), true);
+    assert.deepEqual(konsole, []);
+});
+
+test('10^8 period digits written into a download: no task of the page computes for 50 ms', async (t) => {
+    const ordner = await mkdtemp(join(tmpdir(), 'quotiva-laden-'));
+    try {
+        const cdp = await seite.createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+        await oeffne('#1/99999989');
+        await warteAufBruch('1/99999989');
+        await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig, 500))));
+        await seite.evaluate(() => {
+            document.getElementById('laden-teil').open = true;
+        });
+        const lange = await beobachteLangeAufgaben(seite);
+        await seite.tap('#laden');
+        await seite.waitForFunction(() => document.getElementById('laden-status').textContent.startsWith('Fertig'),
+            { timeout: 300000 });
+        const blockiert = await lange.auslesen();
+        const bericht = JSON.stringify(blockiert);
+        t.diagnostic(`long tasks (ms, and of them computed): ${bericht}`);
+        assert.ok(blockiert.every(({ rechnete }) => rechnete !== null && rechnete < 50), `long tasks: ${bericht}`);
+        for (let i = 0; i < 100 && !(await readdir(ordner)).includes('quotiva-1_99999989.txt'); ++i) {
+            await new Promise((weiter) => setTimeout(weiter, 100));
+        }
+        // "0," and the period's 99,999,988 digits after "p", and the line's end.
+        assert.equal((await stat(join(ordner, 'quotiva-1_99999989.txt'))).size, 3 + 99999988 + 1);
+    } finally {
+        await rm(ordner, { recursive: true, force: true });
+    }
     assert.deepEqual(konsole, []);
 });

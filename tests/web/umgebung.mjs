@@ -198,15 +198,27 @@ export async function beobachteLangeAufgaben(seite) {
             const { traceEvents: ereignisse } = JSON.parse(new TextDecoder().decode(await seite.tracing.stop()));
             const marke = ereignisse.find((e) => e.name === 'quotiva-bezug');
             const faden = (e) => `${e.pid}:${e.tid}`;
-            const aufgaben = ereignisse.filter((e) => e.name === 'RunTask' && e.ph === 'X' && faden(e) === faden(marke));
+            const aufgaben = ereignisse.filter((e) => e.ph === 'X' && e.tdur !== undefined && faden(e) === faden(marke)
+                && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask'));
             // The trace counts microseconds on its own clock; the mark is on both.
             const versatz = marke.ts / 1000 - bezug;
-            // Each long task is the outermost of the trace's tasks that start with it.
+            const anfangVon = (e) => e.ts / 1000 - versatz;
+            const endeVon = (e) => anfangVon(e) + e.dur / 1000;
+            // What the thread computed in a long task: the trace's outermost
+            // tasks within it, added up.
             return lange.map(({ anfang, dauer }) => {
-                const aufgabe = aufgaben
-                    .filter((e) => Math.abs(e.ts / 1000 - versatz - anfang) < 3 && e.tdur !== undefined)
-                    .reduce((groesste, e) => (groesste && groesste.dur >= e.dur ? groesste : e), null);
-                return { dauer: Math.round(dauer), rechnete: aufgabe ? Math.round(aufgabe.tdur / 1000) : null };
+                const darin = aufgaben
+                    .filter((e) => anfangVon(e) >= anfang - 2 && endeVon(e) <= anfang + dauer + 2)
+                    .sort((e, f) => e.ts - f.ts || f.dur - e.dur);
+                let rechnete = null;
+                let bis = -Infinity;
+                for (const e of darin) {
+                    if (e.ts >= bis) {
+                        rechnete = (rechnete ?? 0) + e.tdur / 1000;
+                        bis = e.ts + e.dur;
+                    }
+                }
+                return { dauer: Math.round(dauer), rechnete: rechnete === null ? null : Math.round(rechnete) };
             });
         },
     };
