@@ -9,6 +9,11 @@ export class Abgebrochen extends Error {
     }
 }
 
+// A longer text goes to the worker in pieces of this many characters, one
+// task each: a string of megabytes cloned at once blocked the page for a
+// tenth of a second and more.
+const STUECK = 65536;
+
 export class Rechner {
     constructor() {
         this.naechste = 1;
@@ -51,8 +56,31 @@ export class Rechner {
         const id = this.naechste++;
         return new Promise((erfuellt, abgelehnt) => {
             this.offen.set(id, { erfuellt, abgelehnt, zwischen });
-            this.worker.postMessage({ id, art, daten });
+            this.sende(id, art, daten);
         });
+    }
+
+    // The worker joins the pieces of a long text ({id, name, stueck}) when
+    // the request itself comes.
+    async sende(id, art, daten) {
+        const worker = this.worker;
+        const kurz = { ...daten };
+        for (const [name, wert] of Object.entries(daten)) {
+            if (typeof wert !== 'string' || wert.length <= STUECK) {
+                continue;
+            }
+            delete kurz[name];
+            for (let i = 0; i < wert.length; i += STUECK) {
+                if (worker !== this.worker) {
+                    return;
+                }
+                worker.postMessage({ id, name, stueck: wert.slice(i, i + STUECK) });
+                await new Promise((weiter) => setTimeout(weiter, 0));
+            }
+        }
+        if (worker === this.worker) {
+            worker.postMessage({ id, art, daten: kurz });
+        }
     }
 
     abbrechen() {

@@ -21,6 +21,29 @@ export class ZuLang extends Error {
 // note, as in the window.
 const RECHENWEG_SCHRITTE = '60';
 
+// A run of digits longer than this in a text of the answer (the digits of
+// a pasted text, which the explanations repeat) is shown by its start and
+// end: megabytes of text would block the page that lays them out.
+const ZIFFERN_GANZ = 1000;
+const ZIFFERN_RAND = 20;
+const LANGE_ZIFFERN = new RegExp(`\\d{${ZIFFERN_GANZ + 1},}`, 'g');
+
+function kurz(text) {
+    return text.length <= ZIFFERN_GANZ
+        ? text
+        : text.replace(LANGE_ZIFFERN, (z) => `${z.slice(0, ZIFFERN_RAND)}…${z.slice(-ZIFFERN_RAND)}`);
+}
+
+// The answer's sentences and the input's notation with long digits cut.
+// The result's own notation stays whole: the page shows its start and end.
+function mitKurzenZiffern(antwort) {
+    const abschnitt = (teil) => teil && (teil.wert ? { wert: teil.wert.map(kurz) } : { meldung: kurz(teil.meldung) });
+    const suche = antwort.suche && Object.fromEntries(Object.entries(antwort.suche).map(([lesart, teil]) =>
+        [lesart, teil.wert ? { wert: { ...teil.wert, erklaerung: kurz(teil.wert.erklaerung) } } : { meldung: kurz(teil.meldung) }]));
+    const eingabe = { ...antwort.eingabe, notation: antwort.eingabe.notation && kurz(antwort.eingabe.notation) };
+    return { ...antwort, eingabe, suche, erklaerung: abschnitt(antwort.erklaerung), rechenweg: abschnitt(antwort.rechenweg) };
+}
+
 const AUFTRAEGE = {
     // Everything the page shows for the field's text, in one call.
     ergebnis(q, h, { text, nurKurz = false }) {
@@ -31,7 +54,7 @@ const AUFTRAEGE = {
         if (antwort === null) {
             throw new ZuLang();
         }
-        return antwort;
+        return mitKurzenZiffern(antwort);
     },
 
     kopie(q, h, { zaehler, nenner, form, zeichen }) {

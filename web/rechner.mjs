@@ -6,7 +6,21 @@
 
 import { fuehreAus } from './rechnen.mjs';
 
-self.onmessage = async ({ data: { id, art, daten } }) => {
+// The pieces of long texts, by request and name, until the request comes.
+const stuecke = new Map();
+
+self.onmessage = async ({ data }) => {
+    if ('stueck' in data) {
+        const texte = stuecke.get(data.id) ?? {};
+        (texte[data.name] ??= []).push(data.stueck);
+        stuecke.set(data.id, texte);
+        return;
+    }
+    const { id, art, daten } = data;
+    for (const [name, teile] of Object.entries(stuecke.get(id) ?? {})) {
+        daten[name] = teile.join('');
+    }
+    stuecke.delete(id);
     try {
         const ergebnis = await fuehreAus(art, daten, (zwischen) => self.postMessage({ id, zwischen }));
         self.postMessage({ id, ergebnis });

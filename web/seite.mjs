@@ -4,6 +4,7 @@
 
 import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { istAnsicht, verlasseAnsicht, zeigeAnsicht } from './ansicht.mjs';
+import { Eingabefeld } from './eingabefeld.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
 import { zeigeRechnung } from './rechnung.mjs';
@@ -14,11 +15,17 @@ import { verbindeDrucken } from './drucken.mjs';
 
 const $ = (id) => document.getElementById(id);
 
-// Notations up to this many characters are shown whole; longer ones by
-// their start and end, the whole being offered as copy and download.
-const GANZ_ZEIGEN = 4000;
-const ANFANG_ZEIGEN = 2000;
-const ENDE_ZEIGEN = 200;
+// The field's text, which may be longer than what the field shows.
+let eingabe = null;
+
+// A period up to this many digits is shown whole, a longer one by this
+// many digits at its start and at its end, the whole being offered as copy
+// and download. Digits after the comma are grouped by fives once there are
+// more than GRUPPIEREN of them.
+const PERIODE_GANZ = 40;
+const PERIODE_RAND = 20;
+const GRUPPE = 5;
+const GRUPPIEREN = 12;
 
 // The worker for everything that may take long, started once the first
 // result is shown (or when first needed); downloads run in a second one,
@@ -70,6 +77,15 @@ const ADRESSE_HOECHSTENS = 2000;
 
 function alsAdresse(text) {
     return '#' + encodeURI(text).replace(/#/g, '%23');
+}
+
+// The address of what is shown now, the input or a failure alike, so that
+// Back returns to the one before.
+function merkeAdresse(text) {
+    if (ausAdresse(location.hash) !== text) {
+        const eigene = text !== '' && text.length <= ADRESSE_HOECHSTENS && !istAnsicht(alsAdresse(text));
+        history.pushState(null, '', eigene ? alsAdresse(text) : location.pathname);
+    }
 }
 
 function ausAdresse(hash) {
@@ -133,8 +149,20 @@ function ergebnisTeile(sichtbar, danach = () => {}) {
     }
 }
 
-// The notation as a school book writes it, the period overlined; a long one
-// by its start and end.
+// Digits in groups of five, parted by thin spaces, at which a line may break.
+function inGruppen(ziffern) {
+    if (ziffern.length <= GRUPPIEREN) {
+        return ziffern;
+    }
+    const gruppen = [];
+    for (let i = 0; i < ziffern.length; i += GRUPPE) {
+        gruppen.push(ziffern.slice(i, i + GRUPPE));
+    }
+    return gruppen.join('\u2009');
+}
+
+// The notation as a school book writes it, the period overlined; a long
+// period by its start and end.
 function zeigeNotation(antwort) {
     const ziel = $('notation');
     const hinweis = $('notation-hinweis');
@@ -152,28 +180,29 @@ function zeigeNotation(antwort) {
             + 'Hier steht der Anfang; jede Ziffer zeigt „Ziffer an Stelle“, die Datei bis 100.000.000 Ziffern „Herunterladen“.';
     } else {
         const [vor, periode = null] = notation.split('p');
-        const lang = notation.length > GANZ_ZEIGEN;
-        const schreibe = (text, klasse) => {
+        const [ganz, vorperiode = null] = vor.split(',');
+        const lang = periode !== null && periode.length > PERIODE_GANZ;
+        const schreibe = (text, klasse, ziel = sichtbar) => {
             const teil = document.createElement('span');
             if (klasse) {
                 teil.className = klasse;
             }
-            teil.textContent = text;
-            sichtbar.append(teil);
+            teil.append(text);
+            ziel.append(teil);
+            return teil;
         };
-        if (!lang) {
-            schreibe(vor);
-            if (periode !== null) {
-                schreibe(periode, 'periode');
-            }
-        } else {
-            schreibe(notation.slice(0, ANFANG_ZEIGEN));
-            schreibe(` … ${ziffernZahl(notation.length - ANFANG_ZEIGEN - ENDE_ZEIGEN)} Zeichen … `, 'auslassung');
-            schreibe(notation.slice(-ENDE_ZEIGEN));
+        schreibe(vorperiode === null ? ganz : `${ganz},${inGruppen(vorperiode)}`);
+        if (lang) {
+            const ueberstrichen = schreibe(inGruppen(periode.slice(0, PERIODE_RAND)), 'periode');
+            const weggelassen = ziffernZahl(periode.length - 2 * PERIODE_RAND);
+            schreibe(`… (${weggelassen} Ziffern) …`, 'auslassung', ueberstrichen);
+            ueberstrichen.append(inGruppen(periode.slice(-PERIODE_RAND)));
+        } else if (periode !== null) {
+            schreibe(inGruppen(periode), 'periode');
         }
         gesprochen.textContent = inWorten(notation);
         hinweis.textContent = lang
-            ? `Die Schreibweise hat ${ziffernZahl(notation.length)} Zeichen; hier stehen Anfang und Ende. `
+            ? `Die Schreibweise hat ${ziffernZahl(notation.length)} Zeichen; hier stehen Anfang und Ende der Periode. `
               + 'Ganz gibt es sie unter „Kopieren“ und „Herunterladen“.'
             : `In Quotivas Schreibweise: ${notation}`;
     }
@@ -196,6 +225,14 @@ function zeigeListe(ziel, zeilen) {
         }
         return li;
     }));
+}
+
+// The simplest fractions found, as the announcement names them.
+function sucheInWorten(suche) {
+    return Object.entries(suche)
+        .filter(([, teil]) => teil.wert)
+        .map(([lesart, teil]) => `${lesart}: ${teil.wert.zaehler}/${teil.wert.nenner}`)
+        .join(', ');
 }
 
 // The simplest fractions behind digits without a period; `ohneGenauenWert`
@@ -261,9 +298,12 @@ function zeigeErgebnis(antwort) {
 
     // Announced once the whole result, tools included, is there.
     const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
-    ergebnisTeile(true, () => ansagen(antwort.eingabe.art === 'bruch'
+    const bruch = `${antwort.zaehler}/${antwort.nenner}`;
+    const gefunden = antwort.suche ? sucheInWorten(antwort.suche) : '';
+    ergebnisTeile(true, () => ansagen((antwort.eingabe.art === 'bruch'
         ? `Ergebnis: ${worte}.`
-        : `Ergebnis: der Bruch ${bruch}, ${worte}.`));
+        : `Ergebnis: der Bruch ${bruch}, ${worte}.`)
+        + (gefunden ? ` Einfachste Brüche hinter den Ziffern, ${gefunden}.` : '')));
 }
 
 // Digits too long for an exact fraction in 64 bits: no result card, only
@@ -272,10 +312,7 @@ function zeigeNurSuche(antwort) {
     aktuell = null;
     ergebnisTeile(false);
     zeigeSuche(antwort.suche, true);
-    const gefunden = Object.entries(antwort.suche)
-        .filter(([, teil]) => teil.wert)
-        .map(([lesart, teil]) => `${lesart}: ${bruchText(teil.wert.zaehler, teil.wert.nenner)}`);
-    ansagen(`${$('suche-zu-lang').textContent.replace(/\s+/g, ' ')} ${gefunden.join(', ')}.`);
+    ansagen(`${$('suche-zu-lang').textContent.replace(/\s+/g, ' ')} ${sucheInWorten(antwort.suche)}.`);
 }
 
 // A short result is computed here at once; a long one in the worker.
@@ -288,6 +325,13 @@ async function ergebnis(text) {
         }
         return rechner().auftrag('ergebnis', { text });
     }
+}
+
+// No result and no request on its way.
+function leere() {
+    aktuell = null;
+    ergebnisTeile(false);
+    $('ansage').textContent = '';
 }
 
 async function berechne(text, { adresse = true } = {}) {
@@ -306,18 +350,19 @@ async function berechne(text, { adresse = true } = {}) {
         }
         nachDemBild(rechner);
         merkeEingabe(text);
-        if (adresse && ausAdresse(location.hash) !== text) {
-            const eigene = text.length <= ADRESSE_HOECHSTENS && !istAnsicht(alsAdresse(text));
-            history.pushState(null, '', eigene ? alsAdresse(text) : location.pathname);
+        if (adresse) {
+            merkeAdresse(text);
         }
     } catch (fehler) {
         if (nummer !== anfrageNummer || fehler instanceof Abgebrochen) {
             return;
         }
-        aktuell = null;
-        ergebnisTeile(false);
+        leere();
+        // Read out by #fehler, an alert; the announcement stays silent.
         meldeFehler(fehler.message, fehler.position);
-        ansagen(`Fehler: ${fehler.message}`);
+        if (adresse) {
+            merkeAdresse(text);
+        }
     } finally {
         clearTimeout(wartet);
         if (nummer === anfrageNummer) {
@@ -329,7 +374,7 @@ async function berechne(text, { adresse = true } = {}) {
 // An input offered on the page (a fraction behind digits, a recent one)
 // taken into the field and computed.
 function nimm(text) {
-    $('eingabe').value = text;
+    eingabe.text = text;
     $('eingabe').focus();
     berechne(text);
 }
@@ -423,11 +468,13 @@ function verbinde() {
     fuelleBasen($('ziffer-basis'), 10);
     ergebnisTeile(false);
 
+    eingabe = new Eingabefeld($('eingabe'), $('eingabe-lang'), loescheFehler);
     $('formular').addEventListener('submit', (ereignis) => {
         ereignis.preventDefault();
-        berechne($('eingabe').value);
+        // Tapped "Rechnen": the field again, where an error's caret shows.
+        $('eingabe').focus();
+        berechne(eingabe.text);
     });
-    $('eingabe').addEventListener('input', loescheFehler);
 
     $('form-kopieren').addEventListener('click', () => {
         const form = $('form').value;
@@ -489,6 +536,7 @@ function verbinde() {
     verbindeDrucken();
 
     // Back and forward, and a link followed to another result.
+    // Back to the first entry, which had none, empties the page.
     window.addEventListener('popstate', () => {
         if (istAnsicht(location.hash)) {
             zeigeAnsicht(location.hash);
@@ -496,9 +544,14 @@ function verbinde() {
         }
         verlasseAnsicht();
         const text = ausAdresse(location.hash);
+        eingabe.text = text;
         if (text !== '') {
-            $('eingabe').value = text;
             berechne(text, { adresse: false });
+        } else {
+            ++anfrageNummer;
+            leere();
+            loescheFehler();
+            zeige($('status'), false);
         }
     });
 
@@ -506,7 +559,7 @@ function verbinde() {
     if (istAnsicht(location.hash)) {
         zeigeAnsicht(location.hash);
     } else if (start !== '') {
-        $('eingabe').value = start;
+        eingabe.text = start;
         berechne(start, { adresse: false });
     }
     if (!istAnsicht(location.hash)) {

@@ -7,16 +7,13 @@ import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browserFuerAlleTests, neueSeite, starteServer, WURZEL } from './umgebung.mjs';
+import { browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn, starteServer, WURZEL } from './umgebung.mjs';
 
 let seite;
 let konsole;
 let fremde;
 
-const umgebung = browserFuerAlleTests(async () => {
-    await umgebung.browser.defaultBrowserContext().overridePermissions(umgebung.server.adresse.slice(0, -1),
-        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
+const umgebung = browserFuerAlleTests(erlaubeZwischenablage);
 
 beforeEach(async () => {
     await seite?.close();
@@ -50,24 +47,7 @@ async function oeffne(hash = '') {
 
 // Types into the field, presses Enter and waits for the answer: a result
 // or a message.
-async function rechne(eingabe) {
-    await seite.$eval('#eingabe', (e) => {
-        e.value = '';
-        e.focus();
-    });
-    await seite.keyboard.type(eingabe);
-    const vorher = await seite.evaluate(() => document.getElementById('ansage').dataset.stand ?? '');
-    await seite.keyboard.press('Enter');
-    await seite.waitForFunction((vorher) => {
-        const fertig = document.getElementById('status').hidden;
-        const ansage = document.getElementById('ansage').textContent;
-        return fertig && ansage !== '' && ansage !== vorher;
-    }, {}, vorher);
-    await seite.evaluate(() => {
-        const ansage = document.getElementById('ansage');
-        ansage.dataset.stand = ansage.textContent;
-    });
-}
+const rechne = (eingabe) => rechneIn(seite, eingabe);
 
 async function axe() {
     const quelle = await readFile(join(WURZEL, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');

@@ -145,3 +145,81 @@ export function browserFuerAlleTests(vorbereiten = async () => {}) {
     });
     return umgebung;
 }
+
+// For browserFuerAlleTests: the served site may use the clipboard.
+export async function erlaubeZwischenablage({ server, browser }) {
+    await browser.defaultBrowserContext().overridePermissions(server.adresse.slice(0, -1),
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+// Types into the page's field, presses Enter and waits for the answer: a
+// result, announced, or a message, which only the field's alert speaks.
+export async function rechneIn(seite, eingabe) {
+    await seite.$eval('#eingabe', (e) => {
+        e.value = '';
+        e.focus();
+    });
+    await seite.keyboard.type(eingabe);
+    const vorher = await seite.evaluate(() => document.getElementById('ansage').dataset.stand ?? '');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction((vorher) => {
+        const fertig = document.getElementById('status').hidden;
+        const ansage = document.getElementById('ansage').textContent;
+        return fertig && ((ansage !== '' && ansage !== vorher) || document.getElementById('fehler').textContent !== '');
+    }, {}, vorher);
+    await seite.evaluate(() => {
+        const ansage = document.getElementById('ansage');
+        ansage.dataset.stand = ansage.textContent;
+    });
+}
+
+// How long the page's main thread was blocked: Chromium's long-task
+// observer names every task of 50 ms and more, and a trace of the same
+// time gives each of them the time the thread computed in it. On a machine
+// that others load, a task's length also counts the time the thread waited
+// for a core; what the page itself blocks is what it computed.
+export async function beobachteLangeAufgaben(seite) {
+    await seite.tracing.start({ categories: ['toplevel', 'disabled-by-default-devtools.timeline', 'blink.user_timing'] });
+    await seite.evaluate(() => {
+        globalThis.langeAufgaben = [];
+        new PerformanceObserver((liste) => {
+            globalThis.langeAufgaben.push(...liste.getEntries().map((e) => ({ anfang: e.startTime, dauer: e.duration })));
+        }).observe({ type: 'longtask' });
+        performance.mark('quotiva-bezug');
+    });
+    return {
+        // The long tasks as {dauer, rechnete} in ms, once the last is reported.
+        auslesen: async () => {
+            await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig, 100))));
+            const { lange, bezug } = await seite.evaluate(() => ({
+                lange: globalThis.langeAufgaben,
+                bezug: performance.getEntriesByName('quotiva-bezug')[0].startTime,
+            }));
+            const { traceEvents: ereignisse } = JSON.parse(new TextDecoder().decode(await seite.tracing.stop()));
+            const marke = ereignisse.find((e) => e.name === 'quotiva-bezug');
+            const faden = (e) => `${e.pid}:${e.tid}`;
+            const aufgaben = ereignisse.filter((e) => e.ph === 'X' && e.tdur !== undefined && faden(e) === faden(marke)
+                && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask'));
+            // The trace counts microseconds on its own clock; the mark is on both.
+            const versatz = marke.ts / 1000 - bezug;
+            const anfangVon = (e) => e.ts / 1000 - versatz;
+            const endeVon = (e) => anfangVon(e) + e.dur / 1000;
+            // What the thread computed in a long task: the trace's outermost
+            // tasks within it, added up.
+            return lange.map(({ anfang, dauer }) => {
+                const darin = aufgaben
+                    .filter((e) => anfangVon(e) >= anfang - 2 && endeVon(e) <= anfang + dauer + 2)
+                    .sort((e, f) => e.ts - f.ts || f.dur - e.dur);
+                let rechnete = null;
+                let bis = -Infinity;
+                for (const e of darin) {
+                    if (e.ts >= bis) {
+                        rechnete = (rechnete ?? 0) + e.tdur / 1000;
+                        bis = e.ts + e.dur;
+                    }
+                }
+                return { dauer: Math.round(dauer), rechnete: rechnete === null ? null : Math.round(rechnete) };
+            });
+        },
+    };
+}
