@@ -21,7 +21,7 @@ TEST(QuotivaCliBlatt, WritesTheCoresDocumentTheSameEachTime)
     EXPECT_NE(Starte({"--blatt", "dezimalZuBruch,2,10,Klasse 6c"}).aus, blatt.aus);
 }
 
-TEST(QuotivaCliBlatt, ABadSpecificationOrAnInputIsAUsageError)
+TEST(QuotivaCliBlatt, ABadSheetArgumentOrAnInputIsAUsageError)
 {
     const auto fehler = [](const Lauf& l, const std::string& meldung) {
         EXPECT_EQ(l.status, 2);

@@ -21,7 +21,7 @@ std::size_t Anzahl(const std::string& text, const std::string& was)
     return n;
 }
 
-TEST(Blatt, TheSpecificationSplitsAtTheFirstThreeCommas)
+TEST(Blatt, TheSheetArgumentSplitsAtTheFirstThreeCommas)
 {
     const TBlattAngabe a = LiesBlattAngabe("dezimalZuBruch,2,15,Klasse 6b, Gruppe A");
     EXPECT_EQ(a.Art, TAufgabenArt::DezimalZuBruch);
