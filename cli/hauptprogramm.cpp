@@ -1,7 +1,6 @@
 #include "cli/hauptprogramm.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <new>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/ausgabe.h"
+#include "cli/liesverfuegbar.h"
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
@@ -105,8 +105,9 @@ private:
     std::size_t kapazitaet_ = 0;
 };
 
-// Every line of `ein`, blank ones skipped, read a block at a time (lines
-// of any length). A long line is looked at whenever it has doubled since
+// Every line of `ein`, blank ones skipped, read as it arrives, up to a
+// block at a time (lines of any length), each line answered as soon as
+// it is complete. A long line is looked at whenever it has doubled since
 // (from 64 KiB on, so that the looks add up to twice its length): once
 // its result cannot change any more, the rest of it is only searched for
 // a "/" and its end, not kept. TLesefehler when reading fails.
@@ -164,12 +165,11 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     std::vector<char> puffer(ErsterBlick);
     bool offen = false;  // a line has begun and not ended
     for (;;) {
-        errno = 0;
-        const std::size_t gelesen = std::fread(puffer.data(), 1, puffer.size(), ein);
+        // Every answer out before a read that may wait: a script that
+        // writes a line and waits for its answer gets it.
+        aus.Leere();
+        const std::size_t gelesen = LiesVerfuegbar(ein, puffer.data(), puffer.size());
         if (gelesen == 0) {
-            if (std::ferror(ein) != 0) {
-                throw TLesefehler{errno};
-            }
             break;
         }
         std::string_view block(puffer.data(), gelesen);
