@@ -80,9 +80,6 @@ public:
         groesse_ += stueck.size();
     }
 
-    // Keeps the first `laenge` bytes.
-    void Kuerze(std::size_t laenge) { groesse_ = std::min(groesse_, laenge); }
-
     // Empty for the next line; a large block goes back to the system.
     void Leere()
     {
@@ -105,6 +102,32 @@ private:
     std::size_t kapazitaet_ = 0;
 };
 
+// A long line's beginning up to its first character that is no blank:
+// the blanks there count nowhere (messages count positions without them),
+// so that after a byte-order mark one stands for them all, and megabytes
+// of them take no memory. Takes what it handles from the front of
+// `stueck`; `zeile` holds the line so far.
+void RandOhneLeerraum(TZeilenpuffer& zeile, std::string_view& stueck)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    constexpr std::string_view BomLeer = "\xEF\xBB\xBF ";
+    while (!stueck.empty() && zeile.Groesse() <= BomLeer.size()) {
+        const std::string_view bisher = zeile.Text();
+        const char c = stueck.front();
+        if (bisher.size() < Bom.size() && Bom.substr(0, bisher.size()) == bisher && c == Bom[bisher.size()]) {
+            zeile.Anhaengen(stueck.substr(0, 1));
+            stueck.remove_prefix(1);
+        } else if ((c == ' ' || c == '\t') && (bisher.empty() || bisher == Bom || bisher == " " || bisher == BomLeer)) {
+            if (bisher.empty() || bisher == Bom) {
+                zeile.Anhaengen(" ");
+            }
+            stueck.remove_prefix(std::min(stueck.find_first_not_of(" \t"), stueck.size()));
+        } else {
+            return;
+        }
+    }
+}
+
 // Every line of `ein`, blank ones skipped, read as it arrives, up to a
 // block at a time (lines of any length), each line answered as soon as
 // it is complete. A long line is looked at whenever it has doubled since
@@ -117,45 +140,54 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     bool alle = true;
     std::uint64_t nummer = 0;
     TZeilenpuffer zeile;
+    std::string anfang;  // a long line's first bytes as typed, for JSON's eingabe
     TVorentscheidung vorab;
     bool strich = false;
     bool verworfen = false;
     std::size_t naechsterBlick = ErsterBlick;
 
-    const auto ganzeZeile = [&](std::string_view text) {
-        ++nummer;
+    const auto ohneCr = [](std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);  // a line ended the Windows way
         }
-        if (!OhneRand(text).empty()) {
-            alle = Verarbeite(text, "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+        return text;
+    };
+    // `roh` as typed (for a long line its beginning), `inhalt` the line.
+    const auto ganzeZeile = [&](std::string_view roh, std::string_view inhalt) {
+        ++nummer;
+        inhalt = OhneRand(ohneCr(inhalt));
+        if (!inhalt.empty()) {
+            alle = Berichte(roh, Wandle(inhalt, o), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
         }
     };
     const auto teilZeile = [&](std::string_view stueck) {
+        anfang.append(stueck.substr(0, MaxJsonEingabe + 2 - std::min(anfang.size(), MaxJsonEingabe + 2)));
         strich = strich || stueck.find('/') != std::string_view::npos;
         if (verworfen) {
             return;
         }
+        RandOhneLeerraum(zeile, stueck);
         zeile.Anhaengen(stueck);
         if (zeile.Groesse() >= naechsterBlick) {
             Vorentscheide(zeile.Text(), o, vorab);
             naechsterBlick = 2 * zeile.Groesse();
             if (vorab.Ergebnis(strich) != nullptr) {
                 verworfen = true;
-                zeile.Kuerze(MaxJsonEingabe + 1);  // enough to show it is cut
+                zeile.Leere();
             }
         }
     };
     const auto zeilenEnde = [&] {
+        // The beginning as typed: all of the line where it is that short.
+        const std::string_view roh = anfang.size() <= MaxJsonEingabe + 1 ? ohneCr(anfang) : std::string_view(anfang);
         if (verworfen) {
             ++nummer;
-            alle = Berichte(zeile.Text(), *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus,
-                            fehler) &&
-                   alle;
+            alle = Berichte(roh, *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
         } else {
-            ganzeZeile(zeile.Text());
+            ganzeZeile(roh, zeile.Text());
         }
         zeile.Leere();
+        anfang.clear();
         vorab = {};
         strich = false;
         verworfen = false;
@@ -175,7 +207,8 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         std::string_view block(puffer.data(), gelesen);
         for (std::size_t ende; (ende = block.find('\n')) != std::string_view::npos; block.remove_prefix(ende + 1)) {
             if (!offen) {
-                ganzeZeile(block.substr(0, ende));  // in the block itself, not copied
+                const std::string_view text = ohneCr(block.substr(0, ende));
+                ganzeZeile(text, text);  // in the block itself, not copied
             } else {
                 teilZeile(block.substr(0, ende));
                 zeilenEnde();
