@@ -1,7 +1,6 @@
 #include "cli/hauptprogramm.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <new>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/ausgabe.h"
+#include "cli/liesverfuegbar.h"
 #include "cli/optionen.h"
 #include "cli/schreiber.h"
 #include "cli/wandlung.h"
@@ -81,9 +81,6 @@ public:
         groesse_ += stueck.size();
     }
 
-    // Keeps the first `laenge` bytes.
-    void Kuerze(std::size_t laenge) { groesse_ = std::min(groesse_, laenge); }
-
     // Empty for the next line; a large block goes back to the system.
     void Leere()
     {
@@ -106,8 +103,35 @@ private:
     std::size_t kapazitaet_ = 0;
 };
 
-// Every line of `ein`, blank ones skipped, read a block at a time (lines
-// of any length). A long line is looked at whenever it has doubled since
+// A long line's beginning up to its first character that is no blank:
+// the blanks there count nowhere (messages count positions without them),
+// so that after a byte-order mark one stands for them all, and megabytes
+// of them take no memory. Takes what it handles from the front of
+// `stueck`; `zeile` holds the line so far.
+void RandOhneLeerraum(TZeilenpuffer& zeile, std::string_view& stueck)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    constexpr std::string_view BomLeer = "\xEF\xBB\xBF ";
+    while (!stueck.empty() && zeile.Groesse() <= BomLeer.size()) {
+        const std::string_view bisher = zeile.Text();
+        const char c = stueck.front();
+        if (bisher.size() < Bom.size() && Bom.substr(0, bisher.size()) == bisher && c == Bom[bisher.size()]) {
+            zeile.Anhaengen(stueck.substr(0, 1));
+            stueck.remove_prefix(1);
+        } else if ((c == ' ' || c == '\t') && (bisher.empty() || bisher == Bom || bisher == " " || bisher == BomLeer)) {
+            if (bisher.empty() || bisher == Bom) {
+                zeile.Anhaengen(" ");
+            }
+            stueck.remove_prefix(std::min(stueck.find_first_not_of(" \t"), stueck.size()));
+        } else {
+            return;
+        }
+    }
+}
+
+// Every line of `ein`, blank ones skipped, read as it arrives, up to a
+// block at a time (lines of any length), each line answered as soon as
+// it is complete. A long line is looked at whenever it has doubled since
 // (from 64 KiB on, so that the looks add up to twice its length): once
 // its result cannot change any more, the rest of it is only searched for
 // a fraction bar and its end, not kept. TLesefehler when reading fails.
@@ -117,22 +141,29 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     bool alle = true;
     std::uint64_t nummer = 0;
     TZeilenpuffer zeile;
+    std::string anfang;  // a long line's first bytes as typed, for JSON's eingabe
     TVorentscheidung vorab;
     bool strich = false;
     std::string naht;  // the end of the line's last piece
     bool verworfen = false;
     std::size_t naechsterBlick = ErsterBlick;
 
-    const auto ganzeZeile = [&](std::string_view text) {
-        ++nummer;
+    const auto ohneCr = [](std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);  // a line ended the Windows way
         }
-        if (!OhneRand(text).empty()) {
-            alle = Verarbeite(text, "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+        return text;
+    };
+    // `roh` as typed (for a long line its beginning), `inhalt` the line.
+    const auto ganzeZeile = [&](std::string_view roh, std::string_view inhalt) {
+        ++nummer;
+        inhalt = OhneRand(ohneCr(inhalt));
+        if (!inhalt.empty()) {
+            alle = Berichte(roh, Wandle(inhalt, o), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
         }
     };
     const auto teilZeile = [&](std::string_view stueck) {
+        anfang.append(stueck.substr(0, MaxJsonEingabe + 2 - std::min(anfang.size(), MaxJsonEingabe + 2)));
         // A bar may be cut between two pieces: the seam is searched too, and
         // `naht` keeps the line's last bytes for the next one.
         constexpr std::size_t Rand = LaengsterBruchstrich - 1;
@@ -142,26 +173,28 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         if (verworfen) {
             return;
         }
+        RandOhneLeerraum(zeile, stueck);
         zeile.Anhaengen(stueck);
         if (zeile.Groesse() >= naechsterBlick) {
             Vorentscheide(zeile.Text(), o, vorab);
             naechsterBlick = 2 * zeile.Groesse();
             if (vorab.Ergebnis(strich) != nullptr) {
                 verworfen = true;
-                zeile.Kuerze(MaxJsonEingabe + 1);  // enough to show it is cut
+                zeile.Leere();
             }
         }
     };
     const auto zeilenEnde = [&] {
+        // The beginning as typed: all of the line where it is that short.
+        const std::string_view roh = anfang.size() <= MaxJsonEingabe + 1 ? ohneCr(anfang) : std::string_view(anfang);
         if (verworfen) {
             ++nummer;
-            alle = Berichte(zeile.Text(), *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus,
-                            fehler) &&
-                   alle;
+            alle = Berichte(roh, *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
         } else {
-            ganzeZeile(zeile.Text());
+            ganzeZeile(roh, zeile.Text());
         }
         zeile.Leere();
+        anfang.clear();
         vorab = {};
         strich = false;
         naht.clear();
@@ -172,18 +205,18 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     std::vector<char> puffer(ErsterBlick);
     bool offen = false;  // a line has begun and not ended
     for (;;) {
-        errno = 0;
-        const std::size_t gelesen = std::fread(puffer.data(), 1, puffer.size(), ein);
+        // Every answer out before a read that may wait: a script that
+        // writes a line and waits for its answer gets it.
+        aus.Leere();
+        const std::size_t gelesen = LiesVerfuegbar(ein, puffer.data(), puffer.size());
         if (gelesen == 0) {
-            if (std::ferror(ein) != 0) {
-                throw TLesefehler{errno};
-            }
             break;
         }
         std::string_view block(puffer.data(), gelesen);
         for (std::size_t ende; (ende = block.find('\n')) != std::string_view::npos; block.remove_prefix(ende + 1)) {
             if (!offen) {
-                ganzeZeile(block.substr(0, ende));  // in the block itself, not copied
+                const std::string_view text = ohneCr(block.substr(0, ende));
+                ganzeZeile(text, text);  // in the block itself, not copied
             } else {
                 teilZeile(block.substr(0, ende));
                 zeilenEnde();

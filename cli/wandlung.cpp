@@ -21,7 +21,10 @@ void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
     TDezimal d = LiesDezimal(eingabe, o.Basis, o.Lesart);
     if (o.Lesart) {
         e.Lesart = o.Lesart;
-        e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen());
+        // Only where it is written: it quotes the digits three times.
+        if (o.Json || o.Erklaerung) {
+            e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen());
+        }
     }
     if (o.Lesart || o.Rechenweg) {
         e.Notation = d.Eigene ? std::move(*d.Eigene) : std::string(eingabe);
@@ -61,9 +64,7 @@ TErgebnis AlsDezimal(std::string_view eingabe, const TOptionen& o)
 {
     TErgebnis e = Versuche(false, [&](TErgebnis& x) { WandleDezimal(eingabe, o, x); });
     if (e.Meldung && !e.FehlerPosition && o.Basis == 10 && !o.Lesart) {
-        TOptionen gerundet = o;
-        gerundet.Lesart = TLesart::Gerundet;
-        if (Versuche(false, [&](TErgebnis& g) { WandleDezimal(eingabe, gerundet, g); }).Umgewandelt()) {
+        if (Versuche(false, [&](TErgebnis&) { LiesDezimal(eingabe, 10, TLesart::Gerundet); }).Umgewandelt()) {
             *e.Meldung += " (zu viele Ziffern für einen genauen Bruch in 64 Bit; --gerundet findet den Bruch hinter "
                           "diesen Ziffern)";
         }

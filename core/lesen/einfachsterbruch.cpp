@@ -77,16 +77,31 @@ bool LiegtImIntervall(TKleinerBruch f, std::string_view nachkomma, TLesart lesar
     if (lesart == TLesart::Abgeschnitten) {
         return ziffern.Vergleiche(nachkomma);
     }
-    std::string darunter(nachkomma);
-    MinusEins(darunter);
+    // One unit below, the digits are the same up to the last that is not
+    // 0, that one is one less, and the zeros after it are nines: compared
+    // so, without a copy of a line that may be long.
+    const std::size_t letzte = nachkomma.find_last_not_of('0');
+    const auto darunterGleich = [&](const char* stueck, std::size_t von, std::size_t anzahl) {
+        const std::size_t vorn = std::min(anzahl, letzte > von ? letzte - von : 0);
+        if (std::memcmp(stueck, nachkomma.data() + von, vorn) != 0) {
+            return false;
+        }
+        for (std::size_t i = vorn; i < anzahl; ++i) {
+            const char soll = von + i == letzte ? static_cast<char>(nachkomma[letzte] - 1) : '9';
+            if (stueck[i] != soll) {
+                return false;
+            }
+        }
+        return true;
+    };
     bool gleich = true;
     bool eineDarunter = true;
     char puffer[4096];
-    for (std::size_t von = 0; von < nachkomma.size(); von += sizeof puffer) {
+    for (std::size_t von = 0; von < nachkomma.size() && (gleich || eineDarunter); von += sizeof puffer) {
         const std::size_t anzahl = std::min(nachkomma.size() - von, sizeof puffer);
         ziffern.Schreibe(puffer, anzahl);
         gleich = gleich && std::memcmp(puffer, nachkomma.data() + von, anzahl) == 0;
-        eineDarunter = eineDarunter && std::memcmp(puffer, darunter.data() + von, anzahl) == 0;
+        eineDarunter = eineDarunter && darunterGleich(puffer, von, anzahl);
     }
     const std::uint64_t doppelterRest = 2 * ziffern.Rest();  // below 2^64: the remainder is below 2^63
     return doppelterRest < f.Nenner ? gleich : eineDarunter;

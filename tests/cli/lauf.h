@@ -51,6 +51,21 @@ inline std::string ShellWort(const std::string& wort)
     return q + "'";
 }
 
+// A shell command run with its standard output and error into files of
+// `ordner`, which is removed afterwards.
+inline Lauf LaufIn(const std::string& befehl, const std::filesystem::path& ordner)
+{
+    const int roh = std::system((befehl + " > " + ShellWort((ordner / "aus").string()) + " 2> " +
+                                 ShellWort((ordner / "fehler").string()))
+                                    .c_str());
+    Lauf l;
+    l.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+    l.aus = Lies(ordner / "aus");
+    l.fehler = Lies(ordner / "fehler");
+    std::filesystem::remove_all(ordner);
+    return l;
+}
+
 inline Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "")
 {
     const auto ordner = std::filesystem::temp_directory_path() /
@@ -64,13 +79,19 @@ inline Lauf Starte(const std::vector<std::string>& argumente, const std::string&
     for (const std::string& a : argumente) {
         befehl += ' ' + ShellWort(a);
     }
-    befehl += " < " + ShellWort((ordner / "ein").string()) + " > " + ShellWort((ordner / "aus").string()) + " 2> " +
-              ShellWort((ordner / "fehler").string());
-    const int roh = std::system(befehl.c_str());
-    Lauf l;
-    l.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
-    l.aus = Lies(ordner / "aus");
-    l.fehler = Lies(ordner / "fehler");
-    std::filesystem::remove_all(ordner);
-    return l;
+    return LaufIn(befehl + " < " + ShellWort((ordner / "ein").string()), ordner);
+}
+
+// What a shell command writes on standard output.
+inline std::string Ausgabe(const std::string& befehl)
+{
+    std::string aus;
+    if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
+            aus.append(puffer, n);
+        }
+        ::pclose(rohr);
+    }
+    return aus;
 }

@@ -291,15 +291,7 @@ TEST(Skript, ShellsCompleteEveryOption)
         const std::string befehl = "bash -c 'source \"$1\"; COMP_WORDS=(" + woerter +
                                    "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quotiva_cli; echo \"${COMPREPLY[*]}\"' sh " +
                                    ShellWort(ordner + "quotiva-cli.bash");
-        std::string aus;
-        if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
-            char puffer[4096];
-            for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
-                aus.append(puffer, n);
-            }
-            ::pclose(rohr);
-        }
-        return aus;
+        return Ausgabe(befehl);
     };
     EXPECT_EQ(ergaenze("quotiva-cli --nur"), "--nur-laengen\n");
     EXPECT_EQ(ergaenze("quotiva-cli --json --schreibweise \"\""), "p klammern ueberstrich latex\n");
