@@ -232,23 +232,21 @@ const TOption* Option(int argc, const char* const* argv, int& i, std::optional<s
     return option;
 }
 
-// The base the command line asks for, looked at before anything else: it
-// decides whether "-A,8" is an input. A value that is no base is left to
-// the reading proper to refuse.
-int BasisVorab(int argc, const char* const* argv)
+}  // namespace
+
+TVorab Vorab(int argc, const char* const* argv)
 {
-    int basis = 10;
+    TVorab v;
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         std::optional<std::string_view> wert;
         const TOption* option = Option(argc, argv, i, wert);
         if (option != nullptr && option->Name == "--basis" && wert) {
-            basis = BasisWert(*wert).value_or(basis);
+            v.Basis = BasisWert(*wert).value_or(v.Basis);
         }
+        v.Json = v.Json || (option != nullptr && option->Name == "--json" && !wert);
     }
-    return basis;
+    return v;
 }
-
-}  // namespace
 
 const std::vector<TOption>& Optionstabelle()
 {
@@ -270,7 +268,7 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     TOptionen o;
     bool nurEingaben = false;
     int optionen = 0;
-    const int basisVorab = BasisVorab(argc, argv);
+    const int basisVorab = Vorab(argc, argv).Basis;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool option =
