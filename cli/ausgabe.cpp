@@ -194,12 +194,8 @@ void Json(std::optional<std::string_view> eingabe, const TErgebnis& e, const TOp
     j.Text("nenner", falls(a, [&] { return IntZuText(a->Gekuerzt.Nenner); }));
     j.Text("gemischt", falls(a && o.Gemischt, [&] { return GemischterBruch(a->Gekuerzt); }));
     if (e.Umgewandelt() && !o.Ziffer && !o.NurLaengen && e.Laengen->Periode <= MaxDruckPeriode) {
-        // Streamed as the text is; a decimal's in the p form, whatever form its text had.
-        TOptionen form = o;
-        if (!e.AusBruch && !e.AusAusdruck) {
-            form.Schreibweise = TSchreibweise::P;
-        }
-        j.Strom("notation", [&](const TSenke& senke) { SchreibeNotation(*a, form, senke); });
+        // Streamed as the text is. A decimal's too, whatever form its text had, as stringlaenge counts it.
+        j.Strom("notation", [&](const TSenke& senke) { SchreibeNotation(*a, o, senke); });
     } else {
         j.Roh("notation", "null");
     }

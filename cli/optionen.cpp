@@ -362,9 +362,12 @@ std::string Hilfetext()
            "-9223372036854775808 gilt wie geschrieben, und gekürzt muss der Bruch nur in\n"
            "64 Bit passen (-9223372036854775808/-2). Jede andere Eingabe wird genau als\n"
            "Dezimalzahl gelesen: 0,1p6 ergibt 1/6, mit Komma oder Punkt, auch +0,5, 123.,\n"
-           "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge. Ohne\n"
-           "Eingaben oder mit \"-\" liest das Programm die Standardeingabe, eine Eingabe je\n"
-           "Zeile; leere Zeilen werden übersprungen.\n"
+           "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge, und mit\n"
+           "Exponent: 1,5e3 ergibt 1500/1. Eine Eingabe mit Rechenzeichen zwischen Zahlen\n"
+           "wird berechnet und als Bruch und Darstellung geschrieben: '0,p3 + 0,1p6' ergibt\n"
+           "1/2 und 0,5, durch einen Tabulator getrennt. Ohne Eingaben oder mit \"-\" liest\n"
+           "das Programm die Standardeingabe, eine Eingabe je Zeile; leere Zeilen werden\n"
+           "übersprungen.\n"
            "\n" +
            Optionshilfe() +
            "\n"
