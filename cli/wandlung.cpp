@@ -76,11 +76,13 @@ std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& 
             x.Analyse = AnalysiereBruch(RechneWert(glieder));
         }
     });
-    // A step that fails beats a character that does not belong, but not a
-    // number too large, which is the same number in both readings.
+    // A step that fails beats a character that does not belong, where every
+    // character can be an expression's; but not a number too large, which
+    // is the same number in both readings.
     const std::size_t stelle = *gescheitert.FehlerPosition;
     const bool anZiffer = stelle >= 1 && stelle <= eingabe.size() && eingabe[stelle - 1] >= '0' && eingabe[stelle - 1] <= '9';
-    if (e.FehlerPosition ? *e.FehlerPosition <= stelle : !e.Umgewandelt() && anZiffer) {
+    if (e.FehlerPosition ? *e.FehlerPosition <= stelle
+                         : !e.Umgewandelt() && (anZiffer || !KannAusdruckBeginnen(eingabe))) {
         return std::nullopt;
     }
     if (eineZahl) {

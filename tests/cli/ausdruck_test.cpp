@@ -138,7 +138,7 @@ TEST(Rundreise, EveryFormThroughAPipe)
         for (const char* basis : {"2", "16", "36"}) {
             SCOPED_TRACE(std::string(form) + " " + basis);
             const std::string befehl = cli + " --basis " + basis + " --schreibweise " + form +
-                                       " 1/6 -22/7 100/3 5 | " + cli + " --basis " + basis;
+                                       " 1/6 -22/7 100/3 5/1 | " + cli + " --basis " + basis;
             std::FILE* rohr = ::popen(befehl.c_str(), "r");
             ASSERT_NE(rohr, nullptr);
             std::string aus;

@@ -365,7 +365,8 @@ TEST(QuotivaCli, UsageErrorsInJson)
         {{"--json", "--ziffer", "x", "1/3"},
          "--ziffer 'x': eine Stelle von 1 bis 18446744073709551615, oder A-B mit A ≤ B, höchstens 100000000 Stellen"},
         {{"--bogus", "--json"}, "unbekannte Option '--bogus'"},
-        {{"--json", "--bild"}, "--bild zeichnet genau eine Eingabe, etwa: quotiva-cli --bild 1/7"},
+        {{"--json", "--bild"}, "--bild verträgt keine weitere Option: es schreibt nur das Bild"},
+        {{"--bild", "--json", "--", "1/7"}, "--bild verträgt keine weitere Option: es schreibt nur das Bild"},
         {{"--gerundet", "--basis", "16", "--json", "1"}, "--gerundet und --abgeschnitten gelten nur zur Basis 10"},
     };
     for (const auto& f : faelle) {
