@@ -54,6 +54,13 @@ TErgebnis AlsBruch(std::string_view eingabe)
     return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, e); });
 }
 
+// Stopped at a digit: a number too large, which no expression reads either.
+bool AnZiffer(const TErgebnis& e, std::string_view text)
+{
+    const std::size_t stelle = *e.FehlerPosition;
+    return stelle >= 1 && stelle <= text.size() && text[stelle - 1] >= '0' && text[stelle - 1] <= '9';
+}
+
 // Expressions are read in base 10 and exactly: in another base, or with
 // decimals read as rounded or cut digits, an input is one number.
 bool AusdruckMoeglich(const TOptionen& o)
@@ -77,12 +84,9 @@ std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& 
         }
     });
     // A step that fails beats a character that does not belong, where every
-    // character can be an expression's; but not a number too large, which
-    // is the same number in both readings.
-    const std::size_t stelle = *gescheitert.FehlerPosition;
-    const bool anZiffer = stelle >= 1 && stelle <= eingabe.size() && eingabe[stelle - 1] >= '0' && eingabe[stelle - 1] <= '9';
-    if (e.FehlerPosition ? *e.FehlerPosition <= stelle
-                         : !e.Umgewandelt() && (anZiffer || !KannAusdruckBeginnen(eingabe))) {
+    // character can be an expression's.
+    if (e.FehlerPosition ? *e.FehlerPosition <= *gescheitert.FehlerPosition
+                         : !e.Umgewandelt() && !KannAusdruckBeginnen(eingabe)) {
         return std::nullopt;
     }
     if (eineZahl) {
@@ -138,7 +142,7 @@ std::string_view OhneRand(std::string_view eingabe)
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
     TErgebnis e = eingabe.find('/') != std::string_view::npos ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
-    if (e.FehlerPosition && AusdruckMoeglich(optionen)) {
+    if (e.FehlerPosition && !AnZiffer(e, eingabe) && AusdruckMoeglich(optionen)) {
         if (std::optional<TErgebnis> ausdruck = AlsAusdruck(eingabe, e, optionen)) {
             e = *std::move(ausdruck);
         }
@@ -162,12 +166,12 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
 {
     // A prefix of the line's text without its border, up to blanks at its end.
     const std::string_view text = OhneRand(anfang);
-    if (AusdruckMoeglich(optionen) && KannAusdruckBeginnen(text)) {
-        return;  // an expression may still read it, whatever the single numbers' readers say
-    }
+    // Where an expression may still read the line, only a number too large is decided.
+    const bool ausdruck = AusdruckMoeglich(optionen) && KannAusdruckBeginnen(text);
+    const auto entschieden = [&](const TErgebnis& e) { return VorDemEnde(e, text) && (!ausdruck || AnZiffer(e, text)); };
     if (!v.AlsBruch) {
         TErgebnis e = AlsBruch(text);
-        if (VorDemEnde(e, text)) {
+        if (entschieden(e)) {
             v.AlsBruch = std::move(e);
         }
     }
@@ -175,7 +179,7 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
         // In base 10 every reading begins with LiesNotation; only its verdict on the form counts here.
         TErgebnis e = optionen.Basis == 10 ? Versuche(false, [&](TErgebnis&) { LiesNotation(text); })
                                            : AlsDezimal(text, optionen);
-        if (VorDemEnde(e, text) && !KannSchreibweiseBeginnen(text, optionen.Basis)) {
+        if (entschieden(e) && !KannSchreibweiseBeginnen(text, optionen.Basis)) {
             v.AlsDezimal = std::move(e);
         }
     }

@@ -228,8 +228,12 @@ TEST(Exponent, ScalesTheIntervalTheDigitsStandFor)
         for (const TLesart lesart : {TLesart::Gerundet, TLesart::Abgeschnitten}) {
             const auto lies = [&](const std::string& t) { return Wert(EinfachsterBruch(t, lesart)); };
             const int hoch = std::stoi(text.substr(text.find('e') + 1));
+            const std::string gelesen = Ausgang([&] { return lies(text); });
             if (hoch <= 0) {
-                EXPECT_EQ(Ausgang([&] { return lies(text); }), Ausgang([&] { return lies(*verschoben); })) << text;
+                EXPECT_EQ(gelesen, Ausgang([&] { return lies(*verschoben); })) << text;
+            }
+            if (gelesen.rfind("raised", 0) == 0) {
+                continue;  // no interval is explained where no fraction was found
             }
             const std::optional<TSuchintervall> s = Suchintervall(text, lesart);
             ASSERT_TRUE(s) << text;
