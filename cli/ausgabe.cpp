@@ -76,13 +76,23 @@ constexpr std::size_t MaxRechenwegSchritte = 1000;
 std::vector<std::string> Rechenweg(const TErgebnis& e, const TOptionen& o)
 {
     try {
+        if (e.AusAusdruck) {
+            // The path writes its decimals with a comma, the only one it writes.
+            std::vector<std::string> weg = Rechne(*e.Ausdruck).Weg;
+            for (std::string& zeile : weg) {
+                std::replace(zeile.begin(), zeile.end(), ',', o.Dezimalzeichen());
+            }
+            return weg;
+        }
         if (e.AusBruch) {
             return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte, o.Dezimalzeichen(), o.Basis);
         }
         return Gleichungsmethode(*e.Notation, o.Dezimalzeichen(), o.Basis);
     } catch (const Exception& fehler) {
-        return {std::string(e.AusBruch ? "Keine schriftliche Division: " : "Keine Gleichungsmethode: ") +
-                MeldungAufDeutsch(fehler)};
+        const char* was = e.AusAusdruck ? "Kein Rechenweg: "
+                          : e.AusBruch  ? "Keine schriftliche Division: "
+                                        : "Keine Gleichungsmethode: ";
+        return {was + MeldungAufDeutsch(fehler)};
     }
 }
 
@@ -109,11 +119,19 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
     if (o.Ziffer) {
         SchreibeZiffern(e, o, aus);
         zeile += '\t';
-    } else if (e.AusBruch && !o.NurLaengen) {
-        SchreibeNotation(a, o, aus);
-        zeile += '\t';
     } else if (!o.NurLaengen) {
-        zeile += (o.Gemischt ? GemischterBruch(a.Gekuerzt) : Bruchtext(a.Gekuerzt)) + '\t';
+        // A fraction gives its notation, a decimal its fraction, an expression both.
+        if (!e.AusBruch) {
+            zeile += o.Gemischt ? GemischterBruch(a.Gekuerzt) : Bruchtext(a.Gekuerzt);
+        }
+        if (e.AusAusdruck) {
+            aus(zeile + '\t');
+            zeile.clear();
+        }
+        if (e.AusBruch || e.AusAusdruck) {
+            SchreibeNotation(a, o, aus);  // streamed
+        }
+        zeile += '\t';
     }
     if (o.Laengen || o.NurLaengen) {
         zeile += std::to_string(e.Laengen->Vorperiode) + '\t' + std::to_string(e.Laengen->Periode) + '\t' +
@@ -136,25 +154,30 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
     aus(zeile);
 }
 
-void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& o, const TSenke& aus)
+namespace {
+
+// The one object, for an input or (`eingabe` and `basis` nothing) for a
+// command line that was not understood.
+void Json(std::optional<std::string_view> eingabe, const TErgebnis& e, const TOptionen& o,
+          std::optional<int> basis, const TSenke& aus)
 {
     // Every key in every object, in this order; null where a value does not
-    // apply, was not asked for or failed. Numbers that can pass 2^53 are
-    // strings of digits.
+    // apply, is unknown, was not asked for or failed. Numbers that can pass
+    // 2^53 are strings of digits.
     const TPeriodenAnalyse* a = e.Analyse ? &*e.Analyse : nullptr;
     const auto falls = [](bool da, const auto& wert) { return da ? std::optional(wert()) : std::nullopt; };
-    const std::string_view anfang = JsonEingabe(eingabe);
+    const std::string_view anfang = JsonEingabe(eingabe.value_or(std::string_view()));
     TJsonZeile j(aus);
     j.Roh("version", "1");
-    j.Text("eingabe", std::string(anfang));
-    j.Roh("gekuerzt", anfang.size() < eingabe.size() ? "true" : "false");
-    j.Text("lesart", falls(!e.AusBruch && a, [&] { return std::string(Lesartname(e)); }));
+    j.Text("eingabe", falls(eingabe.has_value(), [&] { return std::string(anfang); }));
+    j.Roh("gekuerzt", !eingabe ? "null" : anfang.size() < eingabe->size() ? "true" : "false");
+    j.Text("lesart", falls(!e.AusBruch && !e.AusAusdruck && a, [&] { return std::string(Lesartname(e)); }));
     j.Text("bruch", falls(a, [&] { return Bruchtext(a->Gekuerzt); }));
     j.Text("zaehler", falls(a, [&] { return IntZuText(a->Gekuerzt.Zaehler); }));
     j.Text("nenner", falls(a, [&] { return IntZuText(a->Gekuerzt.Nenner); }));
     j.Text("gemischt", falls(a && o.Gemischt, [&] { return GemischterBruch(a->Gekuerzt); }));
-    if (e.AusBruch && e.Umgewandelt() && !o.Ziffer && !o.NurLaengen) {
-        // Streamed as the text is.
+    if (e.Umgewandelt() && !o.Ziffer && !o.NurLaengen && e.Laengen->Periode <= MaxDruckPeriode) {
+        // Streamed as the text is. A decimal's too, whatever form its text had, as stringlaenge counts it.
         j.Strom("notation", [&](const TSenke& senke) { SchreibeNotation(*a, o, senke); });
     } else {
         j.Roh("notation", "null");
@@ -164,7 +187,7 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
     j.Text("stringlaenge", falls(a, [&] { return std::to_string(Laenge(e, o)); }));
     j.Text("approximation", falls(a, [&] { return Naeherung(a->Gekuerzt, ApproxStellen, o.Dezimalzeichen()); }));
     j.Text("meldung", e.Meldung);
-    j.Roh("basis", std::to_string(o.Basis));
+    j.Roh("basis", basis ? std::to_string(*basis) : "null");
     if (a && o.Ziffer) {
         j.Strom("ziffer", [&](const TSenke& senke) { SchreibeZiffern(e, o, senke); });
     } else {
@@ -180,6 +203,20 @@ void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen&
             }));
     j.Liste("rechenweg", falls(a && e.Umgewandelt() && o.Rechenweg, [&] { return Rechenweg(e, o); }));
     j.Ende();
+}
+
+}  // namespace
+
+void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& o, const TSenke& aus)
+{
+    Json(eingabe, e, o, o.Basis, aus);
+}
+
+void SchreibeJsonAufruffehler(const std::string& meldung, const TSenke& aus)
+{
+    TErgebnis e;
+    e.Meldung = meldung;
+    Json(std::nullopt, e, TOptionen{}, std::nullopt, aus);
 }
 
 std::string AlsText(const TErgebnis& e, const TOptionen& optionen)

@@ -29,6 +29,11 @@ void SchreibeText(const TErgebnis& e, const TOptionen& optionen, const TSenke& a
 // the integers that a reader holding numbers as doubles keeps exactly.
 void SchreibeJson(std::string_view eingabe, const TErgebnis& e, const TOptionen& optionen, const TSenke& aus);
 
+// The same object for a command line that was not understood (with --json
+// among its arguments): its German usage error in meldung, every other key
+// null but version.
+void SchreibeJsonAufruffehler(const std::string& meldung, const TSenke& aus);
+
 // The most bytes of an input that JSON's eingabe carries.
 inline constexpr std::size_t MaxJsonEingabe = 4096;
 

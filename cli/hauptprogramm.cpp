@@ -275,7 +275,17 @@ int Hauptprogramm(int argc, const char* const* argv, std::FILE* ein, std::FILE* 
     const std::optional<std::string> eingabenfehler =
         fehlertext == nullptr ? Eingabenfehler(std::get<TOptionen>(befehl)) : std::nullopt;
     if (fehlertext != nullptr || eingabenfehler) {
-        Melde(fehler, (fehlertext != nullptr ? *fehlertext : *eingabenfehler) + "\nMehr mit: quotiva-cli --help");
+        const std::string& text = fehlertext != nullptr ? *fehlertext : *eingabenfehler;
+        Melde(fehler, text + "\nMehr mit: quotiva-cli --help");
+        if (Vorab(argc, argv).Json) {
+            try {
+                TSchreiber schreiber(aus);
+                SchreibeJsonAufruffehler(text, [&](std::string_view stueck) { schreiber(stueck); });
+                schreiber.Leere();
+            } catch (const TSchreibfehler& f) {
+                Melde(fehler, "Schreibfehler auf der Standardausgabe: " + Systemfehler(f.Nummer));
+            }
+        }
         return 2;
     }
     const TOptionen& o = std::get<TOptionen>(befehl);

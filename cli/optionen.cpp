@@ -232,23 +232,21 @@ const TOption* Option(int argc, const char* const* argv, int& i, std::optional<s
     return option;
 }
 
-// The base the command line asks for, looked at before anything else: it
-// decides whether "-A,8" is an input. A value that is no base is left to
-// the reading proper to refuse.
-int BasisVorab(int argc, const char* const* argv)
+}  // namespace
+
+TVorab Vorab(int argc, const char* const* argv)
 {
-    int basis = 10;
+    TVorab v;
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         std::optional<std::string_view> wert;
         const TOption* option = Option(argc, argv, i, wert);
         if (option != nullptr && option->Name == "--basis" && wert) {
-            basis = BasisWert(*wert).value_or(basis);
+            v.Basis = BasisWert(*wert).value_or(v.Basis);
         }
+        v.Json = v.Json || (option != nullptr && option->Name == "--json" && !wert);
     }
-    return basis;
+    return v;
 }
-
-}  // namespace
 
 const std::vector<TOption>& Optionstabelle()
 {
@@ -270,7 +268,7 @@ std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* cons
     TOptionen o;
     bool nurEingaben = false;
     int optionen = 0;
-    const int basisVorab = BasisVorab(argc, argv);
+    const int basisVorab = Vorab(argc, argv).Basis;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool option =
@@ -366,9 +364,12 @@ std::string Hilfetext()
            "-9223372036854775808 gilt wie geschrieben, und gekürzt muss der Bruch nur in\n"
            "64 Bit passen (-9223372036854775808/-2). Jede andere Eingabe wird genau als\n"
            "Dezimalzahl gelesen: 0,1p6 ergibt 1/6, mit Komma oder Punkt, auch +0,5, 123.,\n"
-           "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge. Ohne\n"
-           "Eingaben oder mit \"-\" liest das Programm die Standardeingabe, eine Eingabe je\n"
-           "Zeile; leere Zeilen werden übersprungen.\n"
+           "0,1(6), 0{,}1\\overline{6} und Überstriche, Ziffergruppen jeder Länge, und mit\n"
+           "Exponent: 1,5e3 ergibt 1500/1. Eine Eingabe mit Rechenzeichen zwischen Zahlen\n"
+           "wird berechnet und als Bruch und Darstellung geschrieben: '0,p3 + 0,1p6' ergibt\n"
+           "1/2 und 0,5, durch einen Tabulator getrennt. Ohne Eingaben oder mit \"-\" liest\n"
+           "das Programm die Standardeingabe, eine Eingabe je Zeile; leere Zeilen werden\n"
+           "übersprungen.\n"
            "\n" +
            Optionshilfe() +
            "\n"

@@ -76,6 +76,17 @@ TOptionsWort TeileOption(std::string_view argument);
 // base --basis names ("-A,8" with --basis 16); "-h" stays the help.
 std::variant<TOptionen, std::string> LiesBefehlszeile(int argc, const char* const* argv);
 
+// What the command line asks for that matters before it is read: the base,
+// which decides whether "-A,8" is an input, and whether a usage error is
+// reported in JSON too. Looked for in every option before "--", so that an
+// error in an earlier one does not hide them; a value that is no base is
+// left to LiesBefehlszeile to refuse.
+struct TVorab {
+    int Basis = 10;
+    bool Json = false;
+};
+TVorab Vorab(int argc, const char* const* argv);
+
 // What the inputs lack for the options read, as the text of a usage error:
 // --bild takes exactly one input, given as an argument.
 std::optional<std::string> Eingabenfehler(const TOptionen& o);

@@ -57,6 +57,51 @@ TErgebnis AlsBruch(std::string_view eingabe)
     return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, e); });
 }
 
+// Stopped at a digit: a number too large, which no expression reads either.
+bool AnZiffer(const TErgebnis& e, std::string_view text)
+{
+    const std::size_t stelle = *e.FehlerPosition;
+    return stelle >= 1 && stelle <= text.size() && text[stelle - 1] >= '0' && text[stelle - 1] <= '9';
+}
+
+// Expressions are read in base 10 and exactly: in another base, or with
+// decimals read as rounded or cut digits, an input is one number.
+bool AusdruckMoeglich(const TOptionen& o)
+{
+    return o.Basis == 10 && !o.Lesart;
+}
+
+// `eingabe`, which neither reader took whole (`gescheitert` says where it
+// stopped), as an expression, where that reading gets further or fails on
+// a step rather than on a character; else nothing.
+std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& gescheitert, const TOptionen& o)
+{
+    std::vector<TAusdrucksGlied> glieder;
+    bool eineZahl = false;
+    TErgebnis e = Versuche(false, [&](TErgebnis& x) {
+        glieder = LiesAusdruck(eingabe);
+        eineZahl = glieder.size() == 1;
+        if (!eineZahl) {
+            x.AusAusdruck = true;
+            x.Analyse = AnalysiereBruch(RechneWert(glieder));
+        }
+    });
+    // A step that fails beats a character that does not belong, where every
+    // character can be an expression's.
+    if (e.FehlerPosition ? *e.FehlerPosition <= *gescheitert.FehlerPosition
+                         : !e.Umgewandelt() && !KannAusdruckBeginnen(eingabe)) {
+        return std::nullopt;
+    }
+    if (eineZahl) {
+        // A decimal the expression reader takes whole the decimal reader took too.
+        return glieder.front().Dezimal ? std::nullopt : std::optional(AlsBruch(eingabe));
+    }
+    if (e.Umgewandelt() && o.Rechenweg) {
+        e.Ausdruck = std::string(eingabe);
+    }
+    return e;
+}
+
 // Digits too long for an exact 64-bit fraction, as a calculator writes
 // them, keep their error; where read as rounded digits they give a
 // fraction, the message says that --gerundet finds it.
@@ -101,6 +146,11 @@ std::string_view OhneRand(std::string_view eingabe)
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
     TErgebnis e = HatBruchstrich(eingabe) ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
+    if (e.FehlerPosition && !AnZiffer(e, eingabe) && AusdruckMoeglich(optionen)) {
+        if (std::optional<TErgebnis> ausdruck = AlsAusdruck(eingabe, e, optionen)) {
+            e = *std::move(ausdruck);
+        }
+    }
     if (!e.Analyse) {
         return e;
     }
@@ -109,7 +159,7 @@ TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
                     : LaengenInBasis(e.Analyse->Gekuerzt, optionen.Basis);
     // Only a notation to be printed is limited; digits and lengths are not.
     const bool notation = !optionen.Ziffer && !optionen.NurLaengen;
-    if (e.AusBruch && notation && e.Laengen->Periode > MaxDruckPeriode) {
+    if ((e.AusBruch || e.AusAusdruck) && notation && e.Laengen->Periode > MaxDruckPeriode) {
         e.Meldung = "die Periode hat " + std::to_string(e.Laengen->Periode) + " Stellen, mehr als die " +
                     std::to_string(MaxDruckPeriode) + ", die quotiva-cli schreibt";
     }
@@ -120,9 +170,12 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
 {
     // A prefix of the line's text without its border, up to blanks at its end.
     const std::string_view text = OhneRand(anfang);
+    // Where an expression may still read the line, only a number too large is decided.
+    const bool ausdruck = AusdruckMoeglich(optionen) && KannAusdruckBeginnen(text);
+    const auto entschieden = [&](const TErgebnis& e) { return VorDemEnde(e, text) && (!ausdruck || AnZiffer(e, text)); };
     if (!v.AlsBruch) {
         TErgebnis e = AlsBruch(text);
-        if (VorDemEnde(e, text)) {
+        if (entschieden(e)) {
             v.AlsBruch = std::move(e);
         }
     }
@@ -130,7 +183,7 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
         // In base 10 every reading begins with LiesNotation; only its verdict on the form counts here.
         TErgebnis e = optionen.Basis == 10 ? Versuche(false, [&](TErgebnis&) { LiesNotation(text); })
                                            : AlsDezimal(text, optionen);
-        if (VorDemEnde(e, text) && (optionen.Basis != 10 || !KannSchreibweiseBeginnen(text))) {
+        if (entschieden(e) && !KannSchreibweiseBeginnen(text, optionen.Basis)) {
             v.AlsDezimal = std::move(e);
         }
     }

@@ -16,12 +16,14 @@ namespace quotiva::cli {
 // its fraction and analysis beside the message.
 struct TErgebnis {
     bool AusBruch = false;                      // the input was a fraction
+    bool AusAusdruck = false;                   // the input was an expression of several numbers
     std::optional<TPeriodenAnalyse> Analyse;    // the fraction in lowest terms, its pre-period and period
     std::optional<TBasisLaengen> Laengen;       // its pre-period and period in the base asked for
     std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
     std::optional<TErklaerungsZeile> Suche;     // what that reading searched
     std::optional<TBruch> Eingabe;              // a fraction as written, not reduced, where it fits
     std::optional<std::string> Notation;        // a decimal in the program's own form, for --rechenweg
+    std::optional<std::string> Ausdruck;        // an expression as typed, for --rechenweg
     std::optional<std::string> Meldung;         // why the input failed
     std::optional<std::size_t> FehlerPosition;  // where its text stopped being one, when that was why
 
@@ -34,7 +36,9 @@ inline constexpr std::uint64_t MaxDruckPeriode = 100000000;
 // Converts one input, without blanks or byte-order mark around it: with a
 // fraction bar ("/", ":", "÷") a fraction as BruchAusText reads it;
 // otherwise a decimal in any notation, read exactly or as the options say.
-// Never throws.
+// In base 10, read exactly, an input neither reads whole is an expression
+// (Rechne's grammar) where that reading gets further: "0,p3 + 0,p6",
+// "1/2,5". Never throws.
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen);
 
 // `eingabe` without a leading UTF-8 byte-order mark and surrounding blanks and tabs.

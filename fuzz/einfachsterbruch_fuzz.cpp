@@ -1,11 +1,13 @@
 // EinfachsterBruch and DeziZuBruchGenau on arbitrary bytes (the first byte
 // picks the reading): only the core's typed errors; a result is reduced and
 // lies in the interval the text stands for, checked by long division in
-// 128 bits; the exact reader agrees with DeziZuBruch wherever that reads.
+// 128 bits, an exponent applied by moving the comma by hand; the exact
+// reader agrees with DeziZuBruch wherever that reads.
 
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,11 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (char& c : eigene) {
         c = c == '.' ? ',' : c;
     }
-    const referenz::Zerlegt t = referenz::Zerlege(eigene);
-    if (t.periodeMarkiert) {
+    if (referenz::Zerlege(eigene).periodeMarkiert) {
         Pruefe(gelesen && b == genau);
         return 0;
     }
+    // An exponent scales the interval as moving the comma by hand does;
+    // where it moves the digits past the comma, their integer is the answer,
+    // and that lies in the interval of the moved digits too.
+    const std::optional<std::string> verschoben = referenz::OhneExponent(eigene);
+    if (!verschoben) {
+        return 0;  // an exponent of more than three digits: only its typed errors and the reduced result count
+    }
+    const referenz::Zerlegt t = referenz::Zerlege(*verschoben);
     Pruefe(b.Zaehler == 0 || (b.Zaehler < 0) == t.negativ);
     Pruefe(LiegtImIntervall(b, t, lesart));
     return 0;

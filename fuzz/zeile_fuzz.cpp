@@ -1,6 +1,6 @@
 // One input line of the command-line program, with options from the first
 // byte: never throws; a failure carries its message, a success its fraction,
-// what is printed for a fraction reads back into it, and the JSON is one
+// what is printed for a fraction or an expression reads back into it, and the JSON is one
 // line that a JSON parser reads, with the message and fraction the result
 // has.
 
@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (e.Umgewandelt() == text.empty()) {
         std::abort();
     }
-    // What is printed for a fraction reads back into it.
-    if (e.Umgewandelt() && e.AusBruch) {
-        const std::string notation = text.substr(0, text.find_first_of("\t\n"));
+    // What is printed for a fraction, or after an expression's fraction, reads back into it.
+    if (e.Umgewandelt() && (e.AusBruch || e.AusAusdruck)) {
+        const std::string nachBruch = e.AusBruch ? text : text.substr(text.find('\t') + 1);
+        const std::string notation = nachBruch.substr(0, nachBruch.find_first_of("\t\n"));
         const quotiva::cli::TErgebnis zurueck = quotiva::cli::Wandle(notation, o);
         if (!zurueck.Umgewandelt() || !(zurueck.Analyse->Gekuerzt == e.Analyse->Gekuerzt)) {
             std::abort();

@@ -298,9 +298,9 @@ function zeigeErgebnis(antwort) {
 
     // Announced once the whole result, tools included, is there.
     const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
-    const bruch = `${antwort.zaehler}/${antwort.nenner}`;
     const gefunden = antwort.suche ? sucheInWorten(antwort.suche) : '';
-    ergebnisTeile(true, () => ansagen((antwort.eingabe.art === 'bruch'
+    // An integer is said once, not as "der Bruch 7".
+    ergebnisTeile(true, () => ansagen((antwort.eingabe.art === 'bruch' || !bruch.includes('/')
         ? `Ergebnis: ${worte}.`
         : `Ergebnis: der Bruch ${bruch}, ${worte}.`)
         + (gefunden ? ` Einfachste Brüche hinter den Ziffern, ${gefunden}.` : '')));

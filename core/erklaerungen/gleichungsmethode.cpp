@@ -4,6 +4,7 @@
 
 #include "core/erklaerungen/basissatz.h"
 #include "core/erklaerungen/erklaerung.h"
+#include "core/lesen/exponent.h"
 #include "core/lesen/ausbasis.h"
 #include "core/lesen/dezizubruchgenau.h"
 #include "core/lesen/notation.h"
@@ -148,7 +149,9 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezim
     PruefeBasis(basis);
     // Its errors, and the reduced value the lines end in.
     const TBruch ergebnis = basis == 10 ? DeziZuBruchGenau(notation) : AusBasis(notation, basis);
-    const TNotation n = basis == 10 ? LiesNotation(notation) : NotationInBasis(notation, basis);
+    std::string verschoben;  // an exponent's digits moved
+    const TNotation n =
+        OhneExponent(basis == 10 ? LiesNotation(notation) : NotationInBasis(notation, basis), verschoben);
     const TZiffern z{OhneNullen(Gross(n.Ganzteil)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
     const std::size_t v = z.Vorperiode.size();
     const std::size_t k = z.Periode.size();

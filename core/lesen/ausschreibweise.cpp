@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
+#include "core/lesen/notation.h"
 #include "core/schreiben/schreibweise.h"
 #include "core/zahlen/minuszeichen.h"
 
@@ -12,15 +14,16 @@ namespace {
 
 constexpr std::string_view Makron = "\xCC\x84";  // U+0304 COMBINING MACRON
 
-bool IstZiffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Reads a text front to back.
+// Reads a text front to back; its digits are those of `basis`.
 class Leser {
 public:
-    explicit Leser(std::string_view text) : rest_(text) {}
+    Leser(std::string_view text, int basis) : rest_(text), basis_(basis) {}
+
+    bool IstZiffer(char c) const
+    {
+        const int wert = Ziffernwert(c);
+        return wert >= 0 && wert < basis_;
+    }
 
     bool Ende() const { return rest_.empty(); }
 
@@ -74,6 +77,7 @@ public:
 
 private:
     std::string_view rest_;
+    int basis_;
 };
 
 // Blanks and tabs at both ends are no part of a form.
@@ -147,7 +151,7 @@ std::string MitPeriode(std::string anfang, std::string_view vorperiode, std::str
 
 }  // namespace
 
-std::optional<std::string> AusSchreibweise(std::string_view text)
+std::optional<std::string> AusSchreibweise(std::string_view text, int basis)
 {
     // One line as copied from a file, its line break with it.
     if (!text.empty() && text.back() == '\n') {
@@ -157,7 +161,7 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
         }
     }
     text = OhneMathe(OhneBlanksUndTabs(text));
-    Leser leser(text);
+    Leser leser(text, basis);
     const bool minus = leser.Nimm("-") || leser.Nimm(MinusZeichen);
     if (!minus) {
         leser.Nimm("+");
@@ -191,7 +195,7 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
         if (vorperiode.empty()) {
             return std::nullopt;
         }
-        Leser ab(text.substr(text.size() - leser.Rest().size() - 1));
+        Leser ab(text.substr(text.size() - leser.Rest().size() - 1), basis);
         vorperiode.remove_suffix(1);
         const std::optional<std::string> periode = ab.UeberstricheneZiffern();
         if (!periode) {
@@ -206,27 +210,21 @@ std::optional<std::string> AusSchreibweise(std::string_view text)
     return MitPeriode(std::move(ergebnis), vorperiode, *periode);
 }
 
-bool KannSchreibweiseBeginnen(std::string_view anfang)
+bool NurZeichenUndWorte(std::string_view anfang, std::string_view zeichen, std::span<const std::string_view> worte)
 {
-    // What AusSchreibweise takes besides single ASCII characters, whole or cut by the end of `anfang`.
-    constexpr std::string_view Worte[] = {"\\overline", "\\bar", "\\(", "\\)", "\\[", "\\]", UeberstrichZeichen, Makron,
-                                          MinusZeichen};
-    // The single characters, as a table: this looks at every byte of a long text.
-    static constexpr auto Einzeln = [] {
-        std::array<bool, 256> tabelle{};
-        for (const char c : std::string_view("0123456789,.-+p(){}$ \t\r\n")) {
-            tabelle[static_cast<unsigned char>(c)] = true;
-        }
-        return tabelle;
-    }();
+    // The single characters as a table: this looks at every byte of a long text.
+    std::array<bool, 256> einzeln{};
+    for (const char c : zeichen) {
+        einzeln[static_cast<unsigned char>(c)] = true;
+    }
     for (std::size_t i = 0; i < anfang.size();) {
-        if (Einzeln[static_cast<unsigned char>(anfang[i])]) {
+        if (einzeln[static_cast<unsigned char>(anfang[i])]) {
             ++i;
             continue;
         }
         const std::string_view rest = anfang.substr(i);
         std::size_t laenge = 0;
-        for (const std::string_view wort : Worte) {
+        for (const std::string_view wort : worte) {
             const std::size_t k = std::min(wort.size(), rest.size());
             if (rest.substr(0, k) == wort.substr(0, k)) {
                 laenge = k;
@@ -239,6 +237,19 @@ bool KannSchreibweiseBeginnen(std::string_view anfang)
         i += laenge;
     }
     return true;
+}
+
+bool KannSchreibweiseBeginnen(std::string_view anfang, int basis)
+{
+    // What AusSchreibweise takes besides single ASCII characters.
+    constexpr std::string_view Worte[] = {"\\overline", "\\bar", "\\(", "\\)", "\\[", "\\]", UeberstrichZeichen, Makron,
+                                          MinusZeichen};
+    std::string zeichen = "0123456789,.-+p(){}$ \t\r\n";
+    for (int wert = 10; wert < basis; ++wert) {
+        zeichen += static_cast<char>('A' + wert - 10);
+        zeichen += static_cast<char>('a' + wert - 10);
+    }
+    return NurZeichenUndWorte(anfang, zeichen, Worte);
 }
 
 }  // namespace quotiva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,13 +20,23 @@ namespace quotiva {
 // stands beside the decimal sign, and one that ends the text leaves the
 // integer ("123." is "123", "+0,5" is "0,5"); a text of only "-" and digits
 // comes back unchanged. Digits are kept exactly as written.
-std::optional<std::string> AusSchreibweise(std::string_view text);
+//
+// In another base (2 to 36) the same forms with the digits of that base,
+// letters in either case for 10 to 35 (but the lower-case "p"), as
+// quotiva-cli writes them ("0,2(A)", "0{,}2\overline{A}"), into the shape
+// AusBasis reads.
+std::optional<std::string> AusSchreibweise(std::string_view text, int basis = 10);
 
 // False where no text that begins with `anfang` is one AusSchreibweise
-// reads: it holds a character that none of the forms writes, a letter
+// reads in `basis`: it holds a character that none of the forms writes, a letter
 // outside "\overline" and "\bar", or a byte of a character other than
 // U+0305, U+0304 and U+2212. True promises nothing: only the characters are
 // looked at, not their order. Lets a reader give up on a long text early.
-bool KannSchreibweiseBeginnen(std::string_view anfang);
+bool KannSchreibweiseBeginnen(std::string_view anfang, int basis = 10);
+
+// Whether `anfang` is made only of the single characters `zeichen` and the
+// words `worte`, a word cut by the end of `anfang` counted: what the
+// early verdicts on a long text look at.
+bool NurZeichenUndWorte(std::string_view anfang, std::string_view zeichen, std::span<const std::string_view> worte);
 
 }  // namespace quotiva

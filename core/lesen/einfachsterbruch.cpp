@@ -7,6 +7,7 @@
 #include "core/zahlen/checked.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/lesen/dezizubruchgenau.h"
+#include "core/lesen/exponent.h"
 #include "core/lesen/kandidat.h"
 #include "core/lesen/notation.h"
 #include "core/schreiben/ziffernfolge.h"
@@ -151,7 +152,12 @@ std::string Dezimal(bool negativ, const std::string& ziffern, std::size_t k, std
 
 TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
 {
-    const TNotation n = LiesNotation(text);
+    // Moving the decimal sign scales the interval with the digits: "1,23e-5"
+    // rounded is 0,0000123 rounded. Where the digits move past the comma the
+    // scaled interval is wider than a unit, and the integer they make, which
+    // lies in it, is the fraction with the smallest denominator there.
+    std::string verschoben;
+    const TNotation n = OhneExponent(LiesNotation(text), verschoben);
     if (n.Periode) {
         return DeziZuBruchGenau(text);
     }
@@ -182,6 +188,15 @@ std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesar
     const TNotation n = LiesNotation(text);
     if (n.Periode) {
         return std::nullopt;
+    }
+    if (n.Exponent) {
+        // The written digits' interval, its ends scaled as the digits are.
+        const std::string_view exponent(n.Exponent->data() - 1, n.Exponent->size() + 1);  // with its "e"
+        const std::string_view mantisse = text.substr(0, static_cast<std::size_t>(exponent.data() - text.data()));
+        std::optional<TSuchintervall> s = Suchintervall(mantisse, lesart);
+        s->Von = OhneExponentText(s->Von + std::string(exponent));
+        s->Bis = OhneExponentText(s->Bis + std::string(exponent));
+        return s;
     }
     const std::size_t k = n.Nachkomma.size();
     const std::string ziffern = std::string(n.Ganzteil) + std::string(n.Nachkomma);

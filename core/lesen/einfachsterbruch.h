@@ -26,6 +26,11 @@ enum class TLesart {
 // lowest terms, Nenner > 0 ("0,1p6" -> 1/6, "0,167" rounded -> 1/6, "0,1"
 // cut -> 1/6).
 //
+// An exponent scales the interval with the digits, as moving the decimal
+// sign by hand does ("1,23e-5" rounded: [1,225 10^-5, 1,235 10^-5)); where
+// it moves digits past the comma the interval is wider than a unit, and the
+// integer they make is the answer ("1,5e3" is 1500).
+//
 // Exact for any number of fractional digits, in time linear in the text's
 // length. Raises what DeziZuBruchGenau raises for the text's form, and
 // EIntOverflow when that fraction's numerator or denominator does not fit in
@@ -35,7 +40,9 @@ TBruch EinfachsterBruch(std::string_view text, TLesart lesart);
 // The ends of the interval EinfachsterBruch searches, written as decimals
 // with comma ("0,1428565" included and "0,1428575" not for "0,142857"
 // rounded), and which of them belongs to it; nothing for a text with a
-// period mark, whose value is exact. Raises what LiesNotation raises.
+// period mark, whose value is exact. An exponent scales both ends as it
+// scales the digits. Raises what LiesNotation raises, and what OhneExponent
+// raises for an exponent too large for the digits.
 struct TSuchintervall {
     std::string Von;
     std::string Bis;

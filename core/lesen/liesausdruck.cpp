@@ -380,6 +380,12 @@ std::optional<TAusdrucksGlied> EineZahl(std::string_view text)
 
 }  // namespace
 
+bool KannAusdruckBeginnen(std::string_view anfang)
+{
+    constexpr std::string_view Worte[] = {MalPunkt, GeteiltZeichen, MinusZeichen, Strich, Makron, "\\overline", "\\bar"};
+    return NurZeichenUndWorte(anfang, "0123456789,.{}p()+-*:/ \t", Worte);
+}
+
 std::vector<TAusdrucksGlied> LiesAusdruck(std::string_view text)
 {
     if (std::optional<TAusdrucksGlied> zahl = EineZahl(text)) {

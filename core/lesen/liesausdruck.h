@@ -35,4 +35,10 @@ struct TAusdrucksGlied {
 // naming the number.
 std::vector<TAusdrucksGlied> LiesAusdruck(std::string_view text);
 
+// False where no expression that begins with `anfang` is one LiesAusdruck
+// reads beyond the one number BruchAusText or AusSchreibweise takes whole:
+// it holds a character that no operator, bracket or decimal of the grammar
+// writes. True promises nothing. Lets a reader give up on a long text early.
+bool KannAusdruckBeginnen(std::string_view anfang);
+
 }  // namespace quotiva

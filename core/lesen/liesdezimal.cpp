@@ -12,19 +12,20 @@ namespace quotiva {
 TDezimal LiesDezimal(std::string_view text, int basis, std::optional<TLesart> lesart)
 {
     PruefeBasis(basis);
-    TDezimal d{TBruch{}, text, std::nullopt};
-    if (basis != 10) {
-        if (lesart) {
-            Aufruffehler(TAufruffehler::LesartNurZurBasis10);
-        }
-        d.Wert = AusBasis(text, basis);
-        return d;
+    if (lesart && basis != 10) {
+        Aufruffehler(TAufruffehler::LesartNurZurBasis10);
     }
-    const auto lies = [&](std::string_view t) { return lesart ? EinfachsterBruch(t, *lesart) : DeziZuBruchGenau(t); };
+    TDezimal d{TBruch{}, text, std::nullopt};
+    const auto lies = [&](std::string_view t) {
+        if (basis != 10) {
+            return AusBasis(t, basis);
+        }
+        return lesart ? EinfachsterBruch(t, *lesart) : DeziZuBruchGenau(t);
+    };
     try {
         d.Wert = lies(text);
     } catch (const ESyntaxException&) {
-        d.Eigene = AusSchreibweise(text);
+        d.Eigene = AusSchreibweise(text, basis);
         if (!d.Eigene) {
             throw;
         }

@@ -25,7 +25,8 @@ struct TDezimal {
 // the text is not that form, any other form (AusSchreibweise) rewritten
 // into it; where none of them reads it, the first reading's ESyntaxException,
 // which names the first character of the text that does not belong. In
-// another base (2 to 36) the program's own shape, as AusBasis reads it.
+// another base (2 to 36) the same, with AusBasis reading the program's own
+// shape and AusSchreibweise the other forms in that base's digits.
 //
 // Read exactly (DeziZuBruchGenau, AusBasis), or with `lesart` as rounded or
 // cut digits (EinfachsterBruch), which base 10 alone knows. Raises what

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/schreiben/basisziffern.h"
+#include "core/lesen/exponent.h"
 #include "core/lesen/kandidat.h"
 #include "core/schreiben/ziffernfolge.h"
 #include "core/zahlen/checked.h"
@@ -54,8 +55,10 @@ bool Bestaetigt(TKleinerBruch kandidat, const TNachkomma& nachkomma, int basis)
 }  // namespace
 
 template <class TGanz>
-TBruch LiesGenau(const TNotation& n, int basis)
+TBruch LiesGenau(const TNotation& mitExponent, int basis)
 {
+    std::string verschoben;
+    const TNotation n = OhneExponent(mitExponent, verschoben);
     std::optional<std::uint64_t> ganz = GanzteilWert(n.Ganzteil, basis);
     if (!ganz) {
         ZahlZuGross();

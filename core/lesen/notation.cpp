@@ -45,8 +45,15 @@ std::size_t DezimalziffernAm(std::string_view text)
     return i;
 }
 
+// In base 10 the letter that begins an exponent.
+bool IstExponentZeichen(char c)
+{
+    return c == 'e' || c == 'E';
+}
+
 // The run of digits of the base that starts at `von`. A character that is
-// a digit of a larger base cannot end it: it is the error.
+// a digit of a larger base cannot end it: it is the error (in base 10 but
+// the "e" of an exponent).
 std::string_view Ziffernlauf(std::string_view text, std::size_t von, int basis, TSyntaxFehler fehler)
 {
     const auto grenze = static_cast<unsigned>(basis);
@@ -59,7 +66,7 @@ std::string_view Ziffernlauf(std::string_view text, std::size_t von, int basis, 
         if (wert < grenze) {
             continue;
         }
-        if (wert == KeinWert) {
+        if (wert == KeinWert || (basis == 10 && IstExponentZeichen(text[bis]))) {
             break;
         }
         fehler(text, bis, basis);
@@ -84,33 +91,45 @@ TNotation LiesNotation(std::string_view text, int basis, TSyntaxFehler fehler)
 {
     TNotation n;
     std::size_t i = 0;
+    // In base 10 alone an "e" or "E" is no digit and may begin an exponent.
+    const auto exponentBei = [&](std::size_t j) { return basis == 10 && j < text.size() && IstExponentZeichen(text[j]); };
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         n.Negativ = text[i] == '-';
         ++i;
     }
     n.Ganzteil = Ziffernlauf(text, i, basis, fehler);
     i += n.Ganzteil.size();
-    if (i == text.size()) {
-        if (n.Ganzteil.empty()) {
+    if (i < text.size() && !exponentBei(i)) {
+        if (text[i] != ',' && text[i] != '.') {
             fehler(text, i, basis);
         }
-        return n;
-    }
-    if (text[i] != ',' && text[i] != '.') {
+        ++i;
+        n.Nachkomma = Ziffernlauf(text, i, basis, fehler);
+        i += n.Nachkomma.size();
+        if (i < text.size() && text[i] == 'p') {
+            ++i;
+            n.Periode = Ziffernlauf(text, i, basis, fehler);
+            i += n.Periode->size();
+            if (n.Periode->empty()) {
+                fehler(text, i, basis);
+            }
+        } else if (n.Nachkomma.empty() && (n.Ganzteil.empty() || (i < text.size() && !exponentBei(i)))) {
+            fehler(text, i, basis);  // a decimal sign needs digits on one side, and ends the digits where none follow
+        }
+    } else if (n.Ganzteil.empty()) {
         fehler(text, i, basis);
     }
-    ++i;
-    n.Nachkomma = Ziffernlauf(text, i, basis, fehler);
-    i += n.Nachkomma.size();
-    if (i < text.size() && text[i] == 'p') {
-        ++i;
-        n.Periode = Ziffernlauf(text, i, basis, fehler);
-        i += n.Periode->size();
-        if (n.Periode->empty()) {
+    if (exponentBei(i)) {
+        const std::size_t anfang = ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            ++i;
+        }
+        const std::string_view ziffern = Ziffernlauf(text, i, basis, fehler);
+        i += ziffern.size();
+        if (ziffern.empty()) {
             fehler(text, i, basis);
         }
-    } else if (n.Nachkomma.empty() && (n.Ganzteil.empty() || i < text.size())) {
-        fehler(text, i, basis);  // a decimal sign needs digits on one side, and ends the text where none follow
+        n.Exponent = text.substr(anfang, i - anfang);
     }
     if (i < text.size()) {
         fehler(text, i, basis);

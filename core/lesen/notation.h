@@ -10,22 +10,26 @@ namespace quotiva {
 // The grammar every exact reader of the program's notation reads, in any
 // base from 2 to 36 (here and nowhere else):
 //
-//   notation  = [ "-" | "+" ] ganzteil [ zeichen nachkomma [ "p" periode ] ]
+//   notation  = [ "-" | "+" ] ganzteil [ zeichen nachkomma [ "p" periode ] ] [ exponent ]
 //   zeichen   = "," | "."
+//   exponent  = ( "e" | "E" ) [ "-" | "+" ] ziffern      in base 10 only
 //   ganzteil, nachkomma, periode = runs of digits of the base
 //
+// The exponent scales the whole value by a power of ten, as Python's
+// Fraction reads "1.5e3" ("0,1p6e1" is 1,p6); in other bases "E" is a digit.
 // Digits are 0-9, then letters in either case for 10 to 35, except that a
 // lower-case "p" always marks the period (in bases above 25 the digit P is
 // written upper-case). A "-" governs the whole value. The integer part may
 // be empty only before a decimal sign; a decimal sign needs a digit on one
 // side and may end the text after integer digits ("123." is 123, "A." in
-// base 16 is 10); a period has at least one digit. The views point into the
+// base 16 is 10, "1.e3" is 1000); a period has at least one digit. The views point into the
 // text read; digits are kept as written.
 struct TNotation {
     bool Negativ = false;                   // a "-" governs the whole value
     std::string_view Ganzteil;              // may be empty before a decimal sign (",5")
     std::string_view Nachkomma;             // digits after the decimal sign, before any "p"
     std::optional<std::string_view> Periode;  // the digits after "p", never empty
+    std::optional<std::string_view> Exponent; // the exponent after "e", its sign with it ("-3", "+7", "12")
 };
 
 // Raises the syntax error for the character at the 0-based index `stelle`

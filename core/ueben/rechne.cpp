@@ -120,13 +120,18 @@ std::string Dezimalzeile(const TAusdrucksGlied& g)
 
 class TRechner {
 public:
-    TBruch Ergebnis(const std::vector<TAusdrucksGlied>& glieder)
+    // Each decimal as its fraction, the path's first lines.
+    void Dezimalzeilen(const std::vector<TAusdrucksGlied>& glieder)
     {
         for (const TAusdrucksGlied& g : glieder) {
             if (g.Art == TArt::Zahl && g.Dezimal && g.Notation.find(',') != std::string::npos) {
                 weg_.push_back(Dezimalzeile(g));
             }
         }
+    }
+
+    TBruch Ergebnis(const std::vector<TAusdrucksGlied>& glieder)
+    {
         for (const TAusdrucksGlied& g : glieder) {
             Schritt(g);
         }
@@ -211,11 +216,17 @@ private:
 
 }  // namespace
 
+TBruch RechneWert(const std::vector<TAusdrucksGlied>& glieder)
+{
+    return TRechner().Ergebnis(glieder);
+}
+
 TRechnung Rechne(std::string_view ausdruck)
 {
     const std::vector<TAusdrucksGlied> glieder = LiesAusdruck(ausdruck);
     TRechner rechner;
     TRechnung r;
+    rechner.Dezimalzeilen(glieder);
     r.Bruch = rechner.Ergebnis(glieder);
     r.Weg = rechner.Weg();
     r.Notation = InSchreibweise(r.Bruch, TSchreibweise::P);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lesen/liesausdruck.h"
 #include "core/zahlen/bruch.h"
 
 namespace quotiva {
@@ -29,5 +30,10 @@ struct TRechnung {
 // DivisionDurchNullImSchritt); and what InSchreibweise raises for a result
 // whose period is longer than MaxSchreibweisePeriode.
 TRechnung Rechne(std::string_view ausdruck);
+
+// The value alone of an expression LiesAusdruck has read, computed as Rechne
+// computes it, with its errors for a step, but without the path and without
+// writing the decimal (so with no limit on its period).
+TBruch RechneWert(const std::vector<TAusdrucksGlied>& glieder);
 
 }  // namespace quotiva

@@ -123,7 +123,7 @@ TEST(QuotivaCli, JsonHasEveryFieldAndNullWhereNoneExists)
         nichtGefragt +
         "{\"version\":1,\"eingabe\":\"0,1p6\",\"gekuerzt\":false,\"lesart\":\"genau\",\"bruch\":\"1/6\","
         "\"zaehler\":\"1\",\"nenner\":\"6\",\"gemischt\":null,"
-        "\"notation\":null,\"vorperiode\":1,\"periode\":\"1\",\"stringlaenge\":\"5\","
+        "\"notation\":\"0,1p6\",\"vorperiode\":1,\"periode\":\"1\",\"stringlaenge\":\"5\","
         "\"approximation\":\"0,16666666666666666666666666666666666666666666666666\",\"meldung\":null," +
         nichtGefragt +
         "{\"version\":1,\"eingabe\":\"1/0\",\"gekuerzt\":false,\"lesart\":null,\"bruch\":null,\"zaehler\":null,"
@@ -352,6 +352,40 @@ TEST(QuotivaCli, HelpVersionAndUsageErrors)
 // --punkt writes a point for every decimal sign the command line writes:
 // the notation, the explanation, the search, the written division and the
 // equation method.
+// With --json anywhere before "--", a usage error is one JSON line too,
+// also where an earlier option is the error.
+TEST(QuotivaCli, UsageErrorsInJson)
+{
+    const struct {
+        std::vector<std::string> Argumente;
+        std::string Meldung;
+    } faelle[] = {
+        {{"--json", "--basis", "40", "1/3"}, "--basis '40': eine Basis von 2 bis 36"},
+        {{"--basis", "40", "--json", "1/3"}, "--basis '40': eine Basis von 2 bis 36"},
+        {{"--json", "--ziffer", "x", "1/3"},
+         "--ziffer 'x': eine Stelle von 1 bis 18446744073709551615, oder A-B mit A ≤ B, höchstens 100000000 Stellen"},
+        {{"--bogus", "--json"}, "unbekannte Option '--bogus'"},
+        {{"--json", "--bild"}, "--bild verträgt keine weitere Option: es schreibt nur das Bild"},
+        {{"--bild", "--json", "--", "1/7"}, "--bild verträgt keine weitere Option: es schreibt nur das Bild"},
+        {{"--gerundet", "--basis", "16", "--json", "1"}, "--gerundet und --abgeschnitten gelten nur zur Basis 10"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Meldung);
+        const Lauf l = Starte(f.Argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(Enthaelt(l.fehler, f.Meldung + "\nMehr mit: quotiva-cli --help"));
+        const auto j = JsonZeilen(l.aus);
+        ASSERT_EQ(j.size(), 1U);
+        EXPECT_EQ(j[0]["meldung"], f.Meldung);
+        EXPECT_TRUE(j[0]["eingabe"].is_null());
+    }
+    // --json as a value, or after "--", asks for nothing.
+    for (const auto& ohne : {Starte({"--basis", "40", "--", "--json"}), Starte({"--schreibweise", "--json"})}) {
+        EXPECT_EQ(ohne.status, 2);
+        EXPECT_EQ(ohne.aus, "");
+    }
+}
+
 TEST(QuotivaCli, PointEverywhere)
 {
     EXPECT_EQ(Starte({"--punkt", "--rechenweg", "1/6", "0,125"}).aus,

@@ -33,10 +33,14 @@ TEST(QuotivaCliBild, ExactlyOneInputAndNoOtherOption)
         EXPECT_EQ(aufruf, (Lauf{2, "", eine}));
     }
     const std::string allein = "quotiva-cli: --bild verträgt keine weitere Option: es schreibt nur das Bild" + mehr;
-    for (const auto& aufruf : {Starte({"--bild", "--json", "1/7"}), Starte({"--rechenweg", "--bild", "1/7"}),
-                               Starte({"--bild", "--punkt"})}) {
+    for (const auto& aufruf : {Starte({"--rechenweg", "--bild", "1/7"}), Starte({"--bild", "--punkt"})}) {
         EXPECT_EQ(aufruf, (Lauf{2, "", allein}));
     }
+    // With --json the usage error is a JSON line too.
+    const Lauf json = Starte({"--bild", "--json", "1/7"});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(json.fehler, allein);
+    EXPECT_TRUE(Enthaelt(json.aus, "\"meldung\":\"--bild verträgt keine weitere Option: es schreibt nur das Bild\""));
 }
 
 TEST(QuotivaCliBild, AnInputThatFailsWritesNoPicture)

@@ -38,6 +38,16 @@ inline std::vector<nlohmann::ordered_json> JsonZeilen(const std::string& aus)
             continue;
         }
         EXPECT_EQ(j["version"], 1);
+        // A command line not understood has no input and no base, but its message.
+        const bool aufruffehler = j["eingabe"].is_null();
+        if (aufruffehler) {
+            EXPECT_TRUE(j["meldung"].is_string());
+            for (const auto& [name, wert] : j.items()) {
+                EXPECT_TRUE(name == "version" || name == "meldung" || wert.is_null()) << name;
+            }
+            zeilen.push_back(j);
+            continue;
+        }
         EXPECT_TRUE(j["eingabe"].is_string());
         EXPECT_TRUE(j["gekuerzt"].is_boolean());
         EXPECT_TRUE(j["basis"].is_number_integer());

@@ -323,8 +323,7 @@ void PruefeJson(const std::string& aus, const std::vector<int>& zeile, const TEr
     EXPECT_EQ(o["approximation"], x.naeherung);
     EXPECT_EQ(o["gemischt"], zeile[Gemischt] == 1 ? nlohmann::ordered_json(x.gemischt) : nlohmann::ordered_json());
     EXPECT_EQ(o["ziffer"], zeile[Anstatt] == 2 ? nlohmann::ordered_json(x.ziffern) : nlohmann::ordered_json());
-    EXPECT_EQ(o["notation"], zeile[Anstatt] == 0 && zeile[AlsDezimal] == 0 ? nlohmann::ordered_json(x.notation)
-                                                                            : nlohmann::ordered_json());
+    EXPECT_EQ(o["notation"], zeile[Anstatt] == 0 ? nlohmann::ordered_json(x.notation) : nlohmann::ordered_json());
     EXPECT_EQ(o["erklaerung"].is_null(), zeile[Erklaerung] == 0);
     if (zeile[Erklaerung] == 1) {
         PruefeErklaerung(Liste(o["erklaerung"]), x);

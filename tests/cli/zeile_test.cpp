@@ -103,7 +103,8 @@ TEST(Zeile, WhatIsPrintedForAFractionReadsBack)
     }
 }
 
-// A failure carries the message of the reader that refused the line (or,
+// A failure carries the message of the reader that refused the line, or of
+// the expression reader where that got further (or,
 // for a fraction whose period is too long to print, its analysis beside
 // the message) and prints nothing; a success prints; every JSON line
 // parses into the one shape, with the message and fraction the result has.
@@ -134,6 +135,14 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
         } catch (const std::exception& fehler) {
             leser = fehler.what();
         }
+        // What the expression reader says of it, which may read further.
+        std::optional<TBruch> alsAusdruck;
+        std::optional<std::string> ausdruck;
+        try {
+            alsAusdruck = RechneWert(LiesAusdruck(text));
+        } catch (const std::exception& fehler) {
+            ausdruck = fehler.what();
+        }
         if (!e.Umgewandelt()) {
             EXPECT_EQ(cli::AlsText(e, o), "");
             ASSERT_FALSE(e.Meldung->empty());
@@ -141,12 +150,16 @@ TEST(Zeile, NeverThrowsAndAFailureCarriesTheReadersMessage)
                 EXPECT_FALSE(leser.has_value());
                 EXPECT_GT(e.Analyse->Periode, cli::MaxDruckPeriode);
             } else if (bruch || !AusSchreibweise(text)) {
-                EXPECT_EQ(e.Meldung, leser);
+                EXPECT_TRUE(e.Meldung == leser || e.Meldung == ausdruck) << *e.Meldung;
             } else {
                 EXPECT_TRUE(leser.has_value());
             }
         } else {
-            EXPECT_FALSE(leser.has_value() && bruch);
+            // A fraction its reader refuses is an expression.
+            if (leser.has_value() && bruch) {
+                ASSERT_TRUE(alsAusdruck.has_value());
+                EXPECT_EQ(e.Analyse->Gekuerzt, *alsAusdruck);
+            }
             ASSERT_TRUE(e.Analyse.has_value());
             EXPECT_NE(cli::AlsText(e, o), "");
         }

@@ -4,9 +4,11 @@
 // the fuzz targets: exact long division in 128-bit arithmetic, a period found
 // by watching the remainders repeat, and a notation taken apart.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -212,6 +214,43 @@ inline Zerlegt Zerlege(const std::string& text)
         z.periode = nachkomma.substr(p + 1);
     }
     return z;
+}
+
+// A decimal in the comma form with an exponent ("-1,25e-3", "7E+2") written
+// without it, the comma moved by hand: the reference for the readers'
+// exponent. The text unchanged without "e" or "E"; nothing where it has a
+// period or the exponent is not 1 to 3 digits.
+inline std::optional<std::string> OhneExponent(const std::string& text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) {
+        return text;
+    }
+    const Zerlegt z = Zerlege(text.substr(0, e));
+    std::string hoch = text.substr(e + 1);
+    const bool minus = !hoch.empty() && hoch[0] == '-';
+    if (!hoch.empty() && (hoch[0] == '-' || hoch[0] == '+')) {
+        hoch.erase(0, 1);
+    }
+    if (z.periodeMarkiert || hoch.empty() || hoch.size() > 3 ||
+        hoch.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const long k = std::stol(hoch);
+    std::string ziffern = z.ganz + z.vorperiode;
+    long nachkomma = static_cast<long>(z.vorperiode.size()) + (minus ? k : -k);
+    if (nachkomma < 0) {
+        ziffern.append(static_cast<std::size_t>(-nachkomma), '0');
+        nachkomma = 0;
+    }
+    const auto stellen = static_cast<std::size_t>(nachkomma);
+    if (ziffern.size() < stellen + 1) {
+        ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
+    }
+    const std::size_t komma = ziffern.size() - stellen;
+    const std::size_t erste = std::min(ziffern.find_first_not_of('0'), komma - 1);  // one integer digit at least
+    return (z.negativ ? "-" : "") + ziffern.substr(erste, komma - erste) +
+           (stellen > 0 ? "," + ziffern.substr(komma) : "");
 }
 
 // Whether a run of decimal digits is at most 2^63 - 1.

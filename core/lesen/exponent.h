@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/lesen/notation.h"
+
+namespace quotiva {
+
+// The notation `n` read in base 10 with its exponent applied, by moving the
+// decimal sign: "1,5e3" is 1500, "1,23e-5" is 0,0000123, "0,1p6e1" is
+// 1,p6, a period passed over turned round ("0,p142857e2" is 14,p285714).
+// The digits that move are copied into `speicher`, and the views of the
+// result point there or into the text; without an exponent `n` itself.
+// As digits, not as a value: a rounded or cut reading of the result stands
+// for the interval of the written digits scaled by the power.
+//
+// An exponent too large for the result is found without computing 10^e:
+// EZahlZuGross where a value other than 0 reaches 10^20 (more than 64 bits
+// can hold), EIntOverflow where it needs more than 19 more fractional
+// digits than the text has (its denominator exceeds 10^19 then). A value
+// of 0 stays 0 whatever the exponent.
+TNotation OhneExponent(const TNotation& n, std::string& speicher);
+
+// The notation of `text` (LiesNotation) with its exponent applied, in the
+// program's own form: sign, integer digits ("0" where none), and where
+// digits follow the comma, the comma, the pre-period and "p" and the
+// period. Raises what LiesNotation and OhneExponent raise.
+std::string OhneExponentText(std::string_view text);
+
+}  // namespace quotiva
