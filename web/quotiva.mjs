@@ -162,6 +162,48 @@ function bruch(text) {
     return { zaehler, nenner };
 }
 
+// The written division laid out for the board, from the lines the core
+// writes for it (TafelZeilen in schnittstelle.cpp): {statt} alone, or
+// {basis, kopf, kopfperiode, kopfende, aufgabe, teiler, negativ, ganz, vorperiode, periode, vollstaendig,
+// stufen: [{teil, ziffer, produkt, rest, ende, strich, imKopf, nachKomma}],
+// rest: {rest, ende}, schluss: [sentences]}; columns as numbers.
+function tafel(zeilen) {
+    const t = { basis: null, stufen: [], schluss: [] };
+    for (const zeile of zeilen) {
+        const trenner = zeile.indexOf(' ');
+        const name = zeile.slice(0, trenner);
+        const wert = zeile.slice(trenner + 1);
+        if (name === 'stufe') {
+            const [teil, ziffer, produkt, rest, ende, strich, imKopf, nachKomma] = wert.split(' ');
+            t.stufen.push({
+                teil, ziffer, produkt, rest, ende: Number(ende), strich: Number(strich),
+                imKopf: imKopf === '1', nachKomma: nachKomma === '1',
+            });
+        } else if (name === 'rest') {
+            const [rest, ende] = wert.split(' ');
+            t.rest = { rest, ende: Number(ende) };
+        } else if (name === 'schluss') {
+            t.schluss.push(wert);
+        } else if (name === 'negativ' || name === 'vollstaendig') {
+            t[name] = wert === '1';
+        } else {
+            t[name] = wert;
+        }
+    }
+    return t;
+}
+
+// The remainder cycle: {svg} (the document) or {satz}, the sentence that
+// stands instead of it.
+function restekreis(zeilen) {
+    return zeilen[0] === 'svg' ? { svg: zeilen.slice(1).join('\n') } : { satz: zeilen[0].slice('satz '.length) };
+}
+
+// A section's value turned by `lesen`, its message left as it is.
+function gelesen({ wert, meldung }, lesen) {
+    return wert ? { wert: lesen(wert) } : { meldung };
+}
+
 function auswahl(tabelle, wert, was) {
     if (!Object.hasOwn(tabelle, wert)) {
         throw new Error(`${was}: ${Object.keys(tabelle).join(', ')}`);
@@ -282,7 +324,10 @@ function seitenhilfen(kern) {
         // notation (a decimal in the program's own form)}, the parts of
         // bruchZuDezi, laenge (of the whole notation), erklaerung and
         // rechenweg (the written division with at most `schritte` steps,
-        // or the equation method), and for a decimal without a period
+        // or the equation method), for a fraction tafel (that division laid
+        // out for the board, as the function tafel above reads it), else
+        // null, restekreis (the remainder cycle, as restekreis reads it),
+        // and for a decimal without a period
         // suche: {gerundet, abgeschnitten} with {zaehler, nenner,
         // erklaerung}}. Each of the sections is {wert} or {meldung}, the
         // message of why it alone failed; a failure of the input throws.
@@ -332,6 +377,8 @@ function seitenhilfen(kern) {
                 laenge,
                 erklaerung: abschnitt(),
                 rechenweg: abschnitt(),
+                tafel: art === 'bruch' ? gelesen(abschnitt(), tafel) : null,
+                restekreis: gelesen(abschnitt(), restekreis),
             };
             if (i < z.length - 1) {
                 antwort.suche = suche();

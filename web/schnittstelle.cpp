@@ -15,6 +15,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -214,6 +215,68 @@ std::string Abschnitt(F&& zeilen)
     } catch (const std::exception& fehler) {
         return "!" + Meldung(fehler) + "\n";
     }
+}
+
+// The written division laid out for the page's board, one part a line, its
+// name first: "statt" and the sentence that stands instead of a division;
+// or "basis" and its sentence where the base is not 10; "kopf",
+// "kopfperiode" and "kopfende" with the head line's parts (DivisionsKopf:
+// one character a column from column 0), "aufgabe" and the head line up to
+// the result, "teiler" and the divisor's magnitude, "negativ", "ganz", "vorperiode",
+// "periode", "vollstaendig" with the result's parts, one "stufe" per step
+// with its partial dividend, digit, product, remainder, last column, line
+// width, and 1 or 0 for whether the partial dividend stands in the head
+// line and whether the step is after the comma; "rest" with the last
+// remainder and its column; one "schluss" per closing sentence.
+std::vector<std::string> TafelZeilen(const TDivisionsTafel& t)
+{
+    if (t.Statt) {
+        return {"statt " + *t.Statt};
+    }
+    const auto Ja = [](bool ja) { return std::string(ja ? "1" : "0"); };
+    std::vector<std::string> z;
+    if (t.Basis) {
+        z.push_back("basis " + *t.Basis);
+    }
+    const TDivisionsKopf kopf = DivisionsKopf(t);
+    z.push_back("kopf " + kopf.VorDerPeriode);
+    z.push_back("kopfperiode " + kopf.Periode);
+    z.push_back("kopfende " + kopf.Danach);
+    z.push_back("aufgabe " + t.Aufgabe);
+    z.push_back("teiler " + t.Teiler);
+    z.push_back("negativ " + Ja(t.Negativ));
+    z.push_back("ganz " + t.Ganz);
+    z.push_back("vorperiode " + t.Vorperiode);
+    z.push_back("periode " + t.Periode);
+    z.push_back("vollstaendig " + Ja(t.Vollstaendig));
+    for (const TTafelStufe& s : t.Stufen) {
+        z.push_back("stufe " + s.Teil + " " + s.Ziffer + " " + s.Produkt + " " + s.Rest + " " +
+                    std::to_string(s.Ende) + " " + std::to_string(s.Strich) + " " + Ja(s.ImKopf) + " " +
+                    Ja(s.NachKomma));
+    }
+    z.push_back("rest " + t.LetzterRest + " " + std::to_string(t.LetztesEnde));
+    for (const std::string& satz : t.Schluss) {
+        z.push_back("schluss " + satz);
+    }
+    return z;
+}
+
+// The remainder cycle: "satz" and the sentence that stands instead of the
+// picture, or "svg" and the SVG document's lines.
+std::vector<std::string> RestekreisZeilen(TBruch b)
+{
+    const TRestekreis k = Restekreis(b);
+    if (k.Satz) {
+        return {"satz " + *k.Satz};
+    }
+    std::vector<std::string> z{"svg"};
+    const std::string svg = RestekreisSvg(k);
+    for (std::size_t anfang = 0; anfang < svg.size();) {
+        const std::size_t ende = std::min(svg.find('\n', anfang), svg.size());
+        z.push_back(svg.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return z;
 }
 
 // The field's text as qv_lies_eingabe answered for it.
@@ -517,9 +580,12 @@ int NurZiffern(std::int32_t lt)
 // writes; the length of the whole notation in the program's own form; then
 // the sections, each as Abschnitt writes it: the explanation, the working
 // (the written division of the fraction as written, at most `schritte`
-// steps, or the equation method of the decimal) and, for a decimal without
-// a period, the simplest fraction behind its digits rounded and then cut
-// (numerator, denominator and the search's sentence). Digits that do not
+// steps, or the equation method of the decimal), for a fraction the same
+// division laid out for the board (TafelZeilen), the remainder cycle
+// (RestekreisZeilen, of the fraction as written or of the decimal's value)
+// and, for a decimal without a period, the simplest fraction behind its
+// digits rounded and then cut (numerator, denominator and the search's
+// sentence). Digits that do not
 // read as an exact 64-bit fraction answer as NurZiffern says. When `hoechstens` is
 // not negative and the pre-period and period have more digits together,
 // the answer is only the line "lang", and nothing is written.
@@ -553,10 +619,19 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
             return zeilen;
         });
         if (feld.IstBruch) {
-            t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });
+            const TBruch geschrieben = feld.Geschrieben.value_or(feld.Wert);
+            std::optional<TDivisionsTafel> tafel;
+            t += Abschnitt([&] {
+                tafel = DivisionsTafel(geschrieben, schritte);
+                return DivisionsBild(*tafel);
+            });
+            // Where the division failed, the board fails with the same message.
+            t += Abschnitt([&] { return TafelZeilen(tafel ? *tafel : DivisionsTafel(geschrieben, schritte)); });
+            t += Abschnitt([&] { return RestekreisZeilen(geschrieben); });
             return t;
         }
         t += Abschnitt([&] { return Gleichungsmethode(feld.Eigene); });
+        t += Abschnitt([&] { return RestekreisZeilen(feld.Wert); });
         // Digits without a period may have been rounded or cut.
         if (!LiesNotation(feld.Eigene).Periode) {
             t += Suchen(feld.Eigene);

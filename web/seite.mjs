@@ -5,6 +5,7 @@
 import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
+import { rechenwegKopie, zeigeRechenweg } from './rechenwegtafel.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -236,10 +237,7 @@ function zeigeErgebnis(antwort) {
 
     const erklaerung = antwort.erklaerung;
     zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
-    const rechenweg = antwort.rechenweg;
-    $('rechenweg').textContent = rechenweg.wert
-        ? rechenweg.wert.join('\n')
-        : `Kein Rechenweg: ${rechenweg.meldung}`;
+    zeigeRechenweg($('rechenweg'), antwort);
     zeigeSuche(antwort.suche);
     $('basis-info').textContent = '';
     $('ziffer').textContent = '';
@@ -424,7 +422,7 @@ function verbinde() {
     });
     $('rechenweg-kopieren').addEventListener('click', async () => {
         try {
-            await kopiere($('rechenweg').textContent);
+            await kopiere(rechenwegKopie());
             ansagen('Rechenweg kopiert.');
         } catch (fehler) {
             ansagen(fehler.message);
