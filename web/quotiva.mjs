@@ -199,6 +199,25 @@ function restekreis(zeilen) {
     return zeilen[0] === 'svg' ? { svg: zeilen.slice(1).join('\n') } : { satz: zeilen[0].slice('satz '.length) };
 }
 
+// The sections as the core's Abschnitt writes them, read one after the
+// other from the lines `z`, from line `i` on: {wert} (its lines) or
+// {meldung}, the message of why it alone failed.
+function abschnitte(z, i) {
+    return {
+        naechster() {
+            const kopf = z[i++];
+            if (kopf.startsWith('!')) {
+                return { meldung: kopf.slice(1) };
+            }
+            const wert = z.slice(i, i + Number(kopf));
+            i += wert.length;
+            return { wert };
+        },
+        // Whether lines beyond a last line break follow.
+        mehr: () => i < z.length - 1,
+    };
+}
+
 // A section's value turned by `lesen`, its message left as it is.
 function gelesen({ wert, meldung }, lesen) {
     return wert ? { wert: lesen(wert) } : { meldung };
@@ -324,32 +343,34 @@ function seitenhilfen(kern) {
         // notation (a decimal in the program's own form)}, the parts of
         // bruchZuDezi, laenge (of the whole notation), erklaerung and
         // rechenweg (the written division with at most `schritte` steps,
-        // or the equation method), for a fraction tafel (that division laid
-        // out for the board, as the function tafel above reads it), else
-        // null, restekreis (the remainder cycle, as restekreis reads it),
-        // and for a decimal without a period
+        // or the equation method), and for a decimal without a period
         // suche: {gerundet, abgeschnitten} with {zaehler, nenner,
         // erklaerung}}. Each of the sections is {wert} or {meldung}, the
         // message of why it alone failed; a failure of the input throws.
         // Digits whose exact value has no 64-bit fraction, but which stand
         // for one rounded or cut, give {eingabe: {art: "ziffern", notation},
         // suche} alone.
+        // What the working shows once it is opened, for the fraction as
+        // written (`bruch`) or the value of a decimal: {tafel (the written
+        // division laid out for the board, as the function tafel above
+        // reads it; null for a decimal), restekreis (the remainder cycle, as
+        // restekreis reads it)}, each {wert} or {meldung}.
+        rechenwegBilder(zaehler, nenner, schritte, bruch) {
+            const leser = abschnitte(kern.rufe4(m._qv_rechenweg_bilder, zaehler, nenner, schritte, bruch ? '1' : '0')
+                .split('\n'), 0);
+            return {
+                tafel: bruch ? gelesen(leser.naechster(), tafel) : null,
+                restekreis: gelesen(leser.naechster(), restekreis),
+            };
+        },
         ergebnis(text, schritte, hoechstens = -1) {
             const z = kern.rufe2(m._qv_ergebnis, text, schritte, hoechstens).split('\n');
             if (z[0] === 'lang') {
                 return null;
             }
             const [art, zaehler, nenner, a, b, , , vorperiode, periode, notation, naeherung, laenge] = z;
-            let i = art === 'ziffern' ? 2 : 12;
-            const abschnitt = () => {
-                const kopf = z[i++];
-                if (kopf.startsWith('!')) {
-                    return { meldung: kopf.slice(1) };
-                }
-                const wert = z.slice(i, i + Number(kopf));
-                i += wert.length;
-                return { wert };
-            };
+            const leser = abschnitte(z, art === 'ziffern' ? 2 : 12);
+            const abschnitt = () => leser.naechster();
             const suche = () => {
                 const gefunden = {};
                 for (const lesart of Object.keys(LESARTEN)) {
@@ -377,10 +398,8 @@ function seitenhilfen(kern) {
                 laenge,
                 erklaerung: abschnitt(),
                 rechenweg: abschnitt(),
-                tafel: art === 'bruch' ? gelesen(abschnitt(), tafel) : null,
-                restekreis: gelesen(abschnitt(), restekreis),
             };
-            if (i < z.length - 1) {
+            if (leser.mehr()) {
                 antwort.suche = suche();
             }
             return antwort;

@@ -4,7 +4,8 @@
 // columns of its line, so both sit where they belong at any zoom and in any
 // font. A screen reader hears the division step by step from a list in
 // words; the copy keeps the text form the core writes. Beneath it the
-// remainder cycle as the core draws it.
+// remainder cycle as the core draws it. Both are asked of the core only
+// once the section is opened.
 
 import { inWorten } from './sprechen.mjs';
 
@@ -143,9 +144,6 @@ function zeigeTafel(ziel, t) {
 
 // The remainder cycle: the core's picture, or its sentence instead.
 function zeigeRestekreis(ziel, restekreis) {
-    if (!restekreis) {
-        return;
-    }
     const bild = element('figure', 'restekreis');
     if (restekreis.wert?.svg) {
         const dokument = new DOMParser().parseFromString(restekreis.wert.svg, 'image/svg+xml');
@@ -156,21 +154,69 @@ function zeigeRestekreis(ziel, restekreis) {
     ziel.append(bild);
 }
 
-// The Rechenweg of a result into `ziel`: for a fraction the board, for a
-// decimal the equation method's lines, and the remainder cycle beneath.
-export function zeigeRechenweg(ziel, { rechenweg, tafel, restekreis }) {
+// Counts the results shown: drawings asked for an older one are dropped.
+let stand = 0;
+// Draws the board and the cycle of the result shown, once.
+let zeichne = () => {};
+
+// The Rechenweg of a result into `ziel`, inside a <details>: the text form
+// for the copy at once, for a decimal its equation method's lines. The
+// board of a fraction and the remainder cycle are drawn when the section is
+// open, from what `holen({zaehler, nenner, bruch})` resolves to (the page
+// helper's rechenwegBilder), so that a result costs nothing for them.
+export function zeigeRechenweg(ziel, { rechenweg, eingabe, zaehler, nenner }, holen) {
+    const meinStand = ++stand;
     ziel.replaceChildren();
     kopie = rechenweg.wert ? rechenweg.wert.join('\n') : `Kein Rechenweg: ${rechenweg.meldung}`;
-    if (tafel?.wert && !tafel.wert.statt) {
-        zeigeTafel(ziel, tafel.wert);
-    } else if (tafel?.wert) {
-        ziel.append(element('p', '', tafel.wert.statt));
-    } else if (rechenweg.wert) {
+    const bruch = eingabe.art === 'bruch';
+    if (!rechenweg.wert) {
+        ziel.append(element('p', '', kopie));
+    } else if (!bruch) {
         const zeilen = element('pre', 'rechenweg', kopie);
         zeilen.tabIndex = 0;
         ziel.append(zeilen);
-    } else {
-        ziel.append(element('p', '', kopie));
     }
-    zeigeRestekreis(ziel, restekreis);
+    if (bruch && !rechenweg.wert) {
+        zeichne = () => {};
+        return;
+    }
+    const bruchDaten = bruch ? eingabe.geschrieben ?? { zaehler, nenner } : { zaehler, nenner };
+    let gezeichnet = false;
+    zeichne = async () => {
+        if (gezeichnet) {
+            return;
+        }
+        gezeichnet = true;
+        let bilder;
+        try {
+            bilder = await holen({ ...bruchDaten, bruch });
+        } catch (fehler) {
+            bilder = { tafel: bruch ? { meldung: fehler.message } : null, restekreis: { meldung: fehler.message } };
+        }
+        if (meinStand !== stand) {
+            return;
+        }
+        const { tafel, restekreis } = bilder;
+        if (tafel?.wert?.statt) {
+            ziel.append(element('p', '', tafel.wert.statt));
+        } else if (tafel?.wert) {
+            zeigeTafel(ziel, tafel.wert);
+        } else if (tafel) {
+            ziel.append(element('p', '', `Kein Rechenweg: ${tafel.meldung}`));
+        }
+        zeigeRestekreis(ziel, restekreis);
+        ziel.dataset.gezeichnet = String(meinStand);
+    };
+    const teil = ziel.closest('details');
+    if (!teil.dataset.verbunden) {
+        teil.dataset.verbunden = '1';
+        teil.addEventListener('toggle', () => {
+            if (teil.open) {
+                zeichne();
+            }
+        });
+    }
+    if (teil.open) {
+        zeichne();
+    }
 }

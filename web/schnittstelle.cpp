@@ -580,12 +580,9 @@ int NurZiffern(std::int32_t lt)
 // writes; the length of the whole notation in the program's own form; then
 // the sections, each as Abschnitt writes it: the explanation, the working
 // (the written division of the fraction as written, at most `schritte`
-// steps, or the equation method of the decimal), for a fraction the same
-// division laid out for the board (TafelZeilen), the remainder cycle
-// (RestekreisZeilen, of the fraction as written or of the decimal's value)
-// and, for a decimal without a period, the simplest fraction behind its
-// digits rounded and then cut (numerator, denominator and the search's
-// sentence). Digits that do not
+// steps, or the equation method of the decimal) and, for a decimal without
+// a period, the simplest fraction behind its digits rounded and then cut
+// (numerator, denominator and the search's sentence). Digits that do not
 // read as an exact 64-bit fraction answer as NurZiffern says. When `hoechstens` is
 // not negative and the pre-period and period have more digits together,
 // the answer is only the line "lang", and nothing is written.
@@ -619,24 +616,35 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
             return zeilen;
         });
         if (feld.IstBruch) {
-            const TBruch geschrieben = feld.Geschrieben.value_or(feld.Wert);
-            std::optional<TDivisionsTafel> tafel;
-            t += Abschnitt([&] {
-                tafel = DivisionsTafel(geschrieben, schritte);
-                return DivisionsBild(*tafel);
-            });
-            // Where the division failed, the board fails with the same message.
-            t += Abschnitt([&] { return TafelZeilen(tafel ? *tafel : DivisionsTafel(geschrieben, schritte)); });
-            t += Abschnitt([&] { return RestekreisZeilen(geschrieben); });
+            t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });
             return t;
         }
         t += Abschnitt([&] { return Gleichungsmethode(feld.Eigene); });
-        t += Abschnitt([&] { return RestekreisZeilen(feld.Wert); });
         // Digits without a period may have been rounded or cut.
         if (!LiesNotation(feld.Eigene).Periode) {
             t += Suchen(feld.Eigene);
         }
         return t;
+    });
+}
+
+// The pictures of the working, asked for only when it is shown: for a
+// fraction the written division of the fraction as written
+// with at most `schritte` steps laid out for the board, as TafelZeilen
+// writes it, then the remainder cycle as RestekreisZeilen writes it; for
+// the value of a decimal (`bruch` "0") the remainder cycle alone. Each a
+// section as Abschnitt writes it.
+EMSCRIPTEN_KEEPALIVE int qv_rechenweg_bilder(std::int32_t lz, std::int32_t ln, std::int32_t ls, std::int32_t lb)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const TBruch b = BruchWieGeschrieben(a, lz, ln);
+        const std::size_t schritte = Schritte(a.Text(ls));
+        std::string t;
+        if (a.Text(lb) != "0") {
+            t += Abschnitt([&] { return TafelZeilen(DivisionsTafel(b, schritte)); });
+        }
+        return t + Abschnitt([&] { return RestekreisZeilen(b); });
     });
 }
 

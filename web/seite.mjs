@@ -237,7 +237,7 @@ function zeigeErgebnis(antwort) {
 
     const erklaerung = antwort.erklaerung;
     zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
-    zeigeRechenweg($('rechenweg'), antwort);
+    zeigeRechenweg($('rechenweg'), antwort, (bruch) => fuehreAus('rechenwegBilder', bruch));
     zeigeSuche(antwort.suche);
     $('basis-info').textContent = '';
     $('ziffer').textContent = '';

@@ -23,9 +23,12 @@ beforeEach(async () => {
 // The page with `eingabe` computed and the Rechenweg opened.
 async function zeige(eingabe, { breite = 1280, skalierung = 1, zoom = 1, schrift = null } = {}) {
     await seite.setViewport({ width: breite, height: 900, deviceScaleFactor: skalierung });
+    // A page of its own each time, not a new address in the same document.
+    await seite.goto('about:blank');
     await seite.goto(`${umgebung.server.adresse}index.html#${eingabe}`);
-    await seite.waitForFunction(() => !document.getElementById('rechenweg-teil').hidden
-        && document.querySelector('#rechenweg > *') !== null);
+    await seite.waitForFunction(() => !document.getElementById('rechenweg-teil').hidden);
+    // Drawn once opened.
+    assert.equal(await seite.$('#rechenweg .restekreis'), null);
     await seite.evaluate((zoom, schrift) => {
         document.getElementById('rechenweg-teil').open = true;
         document.documentElement.style.zoom = String(zoom);
@@ -33,6 +36,7 @@ async function zeige(eingabe, { breite = 1280, skalierung = 1, zoom = 1, schrift
             document.documentElement.style.setProperty('--mono', schrift);
         }
     }, zoom, schrift);
+    await seite.waitForSelector('#rechenweg .restekreis');
     await seite.evaluate(() => document.fonts.ready);
 }
 

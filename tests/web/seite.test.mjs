@@ -31,8 +31,15 @@ beforeEach(async () => {
 });
 
 const text = (id) => seite.$eval(`#${id}`, (e) => e.textContent);
-// The written division's head line as a screen reader gets it.
-const rechenwegKopf = () => seite.$eval('#rechenweg li', (e) => e.textContent);
+// The written division's head line as a screen reader gets it, once the
+// Rechenweg is open and drawn.
+async function rechenwegKopf() {
+    await seite.evaluate(() => {
+        document.getElementById('rechenweg-teil').open = true;
+    });
+    await seite.waitForSelector('#rechenweg .restekreis');
+    return seite.$eval('#rechenweg li', (e) => e.textContent);
+}
 const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.getClientRects().length > 0);
 
 // Every section opened: the page still fits its width without sideways
@@ -41,6 +48,9 @@ async function alleTeileOffenPruefen() {
     await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
         d.open = true;
     }));
+    // The Rechenweg is drawn once opened.
+    await seite.waitForFunction(() => document.getElementById('rechenweg-teil').hidden
+        || document.querySelector('#rechenweg .restekreis') !== null);
     assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
     assert.deepEqual(await axe(), []);
 }
