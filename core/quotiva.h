@@ -102,6 +102,7 @@
 
 // Explanations
 #include "core/erklaerungen/basissatz.h"
+#include "core/erklaerungen/divisionstafel.h"
 #include "core/erklaerungen/erklaerung.h"
 #include "core/erklaerungen/gleichungsmethode.h"
 #include "core/erklaerungen/restekreis.h"

@@ -162,6 +162,67 @@ function bruch(text) {
     return { zaehler, nenner };
 }
 
+// The written division laid out for the board, from the lines the core
+// writes for it (TafelZeilen in schnittstelle.cpp): {statt} alone, or
+// {basis, kopf, kopfperiode, kopfende, aufgabe, teiler, negativ, ganz, vorperiode, periode, vollstaendig,
+// stufen: [{teil, ziffer, produkt, rest, ende, strich, imKopf, nachKomma}],
+// rest: {rest, ende}, schluss: [sentences]}; columns as numbers.
+function tafel(zeilen) {
+    const t = { basis: null, stufen: [], schluss: [] };
+    for (const zeile of zeilen) {
+        const trenner = zeile.indexOf(' ');
+        const name = zeile.slice(0, trenner);
+        const wert = zeile.slice(trenner + 1);
+        if (name === 'stufe') {
+            const [teil, ziffer, produkt, rest, ende, strich, imKopf, nachKomma] = wert.split(' ');
+            t.stufen.push({
+                teil, ziffer, produkt, rest, ende: Number(ende), strich: Number(strich),
+                imKopf: imKopf === '1', nachKomma: nachKomma === '1',
+            });
+        } else if (name === 'rest') {
+            const [rest, ende] = wert.split(' ');
+            t.rest = { rest, ende: Number(ende) };
+        } else if (name === 'schluss') {
+            t.schluss.push(wert);
+        } else if (name === 'negativ' || name === 'vollstaendig') {
+            t[name] = wert === '1';
+        } else {
+            t[name] = wert;
+        }
+    }
+    return t;
+}
+
+// The remainder cycle: {svg} (the document) or {satz}, the sentence that
+// stands instead of it.
+function restekreis(zeilen) {
+    return zeilen[0] === 'svg' ? { svg: zeilen.slice(1).join('\n') } : { satz: zeilen[0].slice('satz '.length) };
+}
+
+// The sections as the core's Abschnitt writes them, read one after the
+// other from the lines `z`, from line `i` on: {wert} (its lines) or
+// {meldung}, the message of why it alone failed.
+function abschnitte(z, i) {
+    return {
+        naechster() {
+            const kopf = z[i++];
+            if (kopf.startsWith('!')) {
+                return { meldung: kopf.slice(1) };
+            }
+            const wert = z.slice(i, i + Number(kopf));
+            i += wert.length;
+            return { wert };
+        },
+        // Whether lines beyond a last line break follow.
+        mehr: () => i < z.length - 1,
+    };
+}
+
+// A section's value turned by `lesen`, its message left as it is.
+function gelesen({ wert, meldung }, lesen) {
+    return wert ? { wert: lesen(wert) } : { meldung };
+}
+
 function auswahl(tabelle, wert, was) {
     if (!Object.hasOwn(tabelle, wert)) {
         throw new Error(`${was}: ${Object.keys(tabelle).join(', ')}`);
@@ -321,22 +382,27 @@ function seitenhilfen(kern) {
         // Digits whose exact value has no 64-bit fraction, but which stand
         // for one rounded or cut, give {eingabe: {art: "ziffern", notation},
         // suche} alone.
+        // What the working shows once it is opened, for the fraction as
+        // written (`bruch`) or the value of a decimal: {tafel (the written
+        // division laid out for the board, as the function tafel above
+        // reads it; null for a decimal), restekreis (the remainder cycle, as
+        // restekreis reads it)}, each {wert} or {meldung}.
+        rechenwegBilder(zaehler, nenner, schritte, bruch) {
+            const leser = abschnitte(kern.rufe4(m._qv_rechenweg_bilder, zaehler, nenner, schritte, bruch ? '1' : '0')
+                .split('\n'), 0);
+            return {
+                tafel: bruch ? gelesen(leser.naechster(), tafel) : null,
+                restekreis: gelesen(leser.naechster(), restekreis),
+            };
+        },
         ergebnis(text, schritte, hoechstens = -1) {
             const z = kern.rufe2(m._qv_ergebnis, text, schritte, hoechstens).split('\n');
             if (z[0] === 'lang') {
                 return null;
             }
             const [art, zaehler, nenner, a, b, , , vorperiode, periode, notation, naeherung, laenge, gemischt] = z;
-            let i = art === 'ziffern' ? 2 : 13;
-            const abschnitt = () => {
-                const kopf = z[i++];
-                if (kopf.startsWith('!')) {
-                    return { meldung: kopf.slice(1) };
-                }
-                const wert = z.slice(i, i + Number(kopf));
-                i += wert.length;
-                return { wert };
-            };
+            const leser = abschnitte(z, art === 'ziffern' ? 2 : 13);
+            const abschnitt = () => leser.naechster();
             const suche = () => {
                 const gefunden = {};
                 for (const lesart of Object.keys(LESARTEN)) {
@@ -368,7 +434,7 @@ function seitenhilfen(kern) {
             };
             if (art === 'ausdruck') {
                 antwort.rechnung = abschnitt();
-            } else if (i < z.length - 1) {
+            } else if (leser.mehr()) {
                 antwort.suche = suche();
             }
             return antwort;

@@ -57,6 +57,11 @@ const AUFTRAEGE = {
         return mitKurzenZiffern(antwort);
     },
 
+    // The board and the remainder cycle of the working, once it is opened.
+    rechenwegBilder(q, h, { zaehler, nenner, bruch }) {
+        return h.rechenwegBilder(zaehler, nenner, RECHENWEG_SCHRITTE, bruch);
+    },
+
     kopie(q, h, { zaehler, nenner, form, zeichen }) {
         return q.inSchreibweise(zaehler, nenner, form, zeichen);
     },

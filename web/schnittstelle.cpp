@@ -217,6 +217,68 @@ std::string Abschnitt(F&& zeilen)
     }
 }
 
+// The written division laid out for the page's board, one part a line, its
+// name first: "statt" and the sentence that stands instead of a division;
+// or "basis" and its sentence where the base is not 10; "kopf",
+// "kopfperiode" and "kopfende" with the head line's parts (DivisionsKopf:
+// one character a column from column 0), "aufgabe" and the head line up to
+// the result, "teiler" and the divisor's magnitude, "negativ", "ganz", "vorperiode",
+// "periode", "vollstaendig" with the result's parts, one "stufe" per step
+// with its partial dividend, digit, product, remainder, last column, line
+// width, and 1 or 0 for whether the partial dividend stands in the head
+// line and whether the step is after the comma; "rest" with the last
+// remainder and its column; one "schluss" per closing sentence.
+std::vector<std::string> TafelZeilen(const TDivisionsTafel& t)
+{
+    if (t.Statt) {
+        return {"statt " + *t.Statt};
+    }
+    const auto Ja = [](bool ja) { return std::string(ja ? "1" : "0"); };
+    std::vector<std::string> z;
+    if (t.Basis) {
+        z.push_back("basis " + *t.Basis);
+    }
+    const TDivisionsKopf kopf = DivisionsKopf(t);
+    z.push_back("kopf " + kopf.VorDerPeriode);
+    z.push_back("kopfperiode " + kopf.Periode);
+    z.push_back("kopfende " + kopf.Danach);
+    z.push_back("aufgabe " + t.Aufgabe);
+    z.push_back("teiler " + t.Teiler);
+    z.push_back("negativ " + Ja(t.Negativ));
+    z.push_back("ganz " + t.Ganz);
+    z.push_back("vorperiode " + t.Vorperiode);
+    z.push_back("periode " + t.Periode);
+    z.push_back("vollstaendig " + Ja(t.Vollstaendig));
+    for (const TTafelStufe& s : t.Stufen) {
+        z.push_back("stufe " + s.Teil + " " + s.Ziffer + " " + s.Produkt + " " + s.Rest + " " +
+                    std::to_string(s.Ende) + " " + std::to_string(s.Strich) + " " + Ja(s.ImKopf) + " " +
+                    Ja(s.NachKomma));
+    }
+    z.push_back("rest " + t.LetzterRest + " " + std::to_string(t.LetztesEnde));
+    for (const std::string& satz : t.Schluss) {
+        z.push_back("schluss " + satz);
+    }
+    return z;
+}
+
+// The remainder cycle: "satz" and the sentence that stands instead of the
+// picture, or "svg" and the SVG document's lines.
+std::vector<std::string> RestekreisZeilen(TBruch b)
+{
+    const TRestekreis k = Restekreis(b);
+    if (k.Satz) {
+        return {"satz " + *k.Satz};
+    }
+    std::vector<std::string> z{"svg"};
+    const std::string svg = RestekreisSvg(k);
+    for (std::size_t anfang = 0; anfang < svg.size();) {
+        const std::size_t ende = std::min(svg.find('\n', anfang), svg.size());
+        z.push_back(svg.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return z;
+}
+
 // The field's text as qv_lies_eingabe answered for it.
 struct TFeld {
     bool IstBruch = false;
@@ -793,6 +855,26 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
             t += Suchen(feld.Eigene);
         }
         return t;
+    });
+}
+
+// The pictures of the working, asked for only when it is shown: for a
+// fraction the written division of the fraction as written
+// with at most `schritte` steps laid out for the board, as TafelZeilen
+// writes it, then the remainder cycle as RestekreisZeilen writes it; for
+// the value of a decimal (`bruch` "0") the remainder cycle alone. Each a
+// section as Abschnitt writes it.
+EMSCRIPTEN_KEEPALIVE int qv_rechenweg_bilder(std::int32_t lz, std::int32_t ln, std::int32_t ls, std::int32_t lb)
+{
+    return Antworte([&] {
+        TArgumente a;
+        const TBruch b = BruchWieGeschrieben(a, lz, ln);
+        const std::size_t schritte = Schritte(a.Text(ls));
+        std::string t;
+        if (a.Text(lb) != "0") {
+            t += Abschnitt([&] { return TafelZeilen(DivisionsTafel(b, schritte)); });
+        }
+        return t + Abschnitt([&] { return RestekreisZeilen(b); });
     });
 }
 

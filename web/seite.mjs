@@ -8,6 +8,7 @@ import { Eingabefeld } from './eingabefeld.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
 import { zeigeRechnung } from './rechnung.mjs';
+import { rechenwegKopie, zeigeRechenweg } from './rechenwegtafel.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
 import { verbindeZuletzt } from './zuletzt.mjs';
 import { verbindeLinkKopieren } from './linkkopieren.mjs';
@@ -286,10 +287,7 @@ function zeigeErgebnis(antwort) {
 
     const erklaerung = antwort.erklaerung;
     zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
-    const rechenweg = antwort.rechenweg;
-    $('rechenweg').textContent = rechenweg.wert
-        ? rechenweg.wert.join('\n')
-        : `Kein Rechenweg: ${rechenweg.meldung}`;
+    zeigeRechenweg($('rechenweg'), antwort, (bruch) => fuehreAus('rechenwegBilder', bruch));
     zeigeSuche(antwort.suche);
     zeigeRechnung(antwort.rechnung ?? null);
     $('basis-info').textContent = '';
@@ -494,7 +492,7 @@ function verbinde() {
     });
     $('rechenweg-kopieren').addEventListener('click', async () => {
         try {
-            await kopiere($('rechenweg').textContent);
+            await kopiere(rechenwegKopie());
             ansagen('Rechenweg kopiert.');
         } catch (fehler) {
             ansagen(fehler.message);

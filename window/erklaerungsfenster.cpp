@@ -19,7 +19,9 @@
 #include "core/perioden/laengeninbasis.h"
 #include "core/schreiben/inbasis.h"
 #include "core/erklaerungen/gleichungsmethode.h"
+#include "core/erklaerungen/divisionstafel.h"
 #include "core/erklaerungen/schriftlichedivision.h"
+#include "window/erklaerungstext.h"
 #include "window/fenstertexte.h"
 #include "window/programmname.h"
 #include "window/restekreisbild.h"
@@ -32,6 +34,29 @@ QString Vorformatiert(const std::vector<std::string>& zeilen)
     QString text;
     for (const std::string& zeile : zeilen) {
         text += QString::fromStdString(zeile).toHtmlEscaped() + QLatin1Char('\n');
+    }
+    return QStringLiteral("<pre>") + text + QStringLiteral("</pre>");
+}
+
+// The written division, its head line's period overlined by the text's own
+// decoration: a combining overline after each digit lands beside the digit
+// in many fonts.
+QString SchriftlicheDivisionHtml(TBruch bruch)
+{
+    const TDivisionsTafel tafel = DivisionsTafel(bruch, TErklaerungsfenster::MaxSchritte);
+    const std::vector<std::string> zeilen = DivisionsBild(tafel);
+    if (tafel.Statt) {
+        return Vorformatiert(zeilen);
+    }
+    const auto html = [](const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); };
+    const TDivisionsKopf kopf = DivisionsKopf(tafel);
+    const std::size_t kopfZeile = tafel.Basis ? 1 : 0;
+    QString text;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        text += i != kopfZeile ? html(zeilen[i])
+                               : html(kopf.VorDerPeriode) + QStringLiteral("<span style=\"text-decoration: overline\">") +
+                                     html(kopf.Periode) + QStringLiteral("</span>") + html(kopf.Danach);
+        text += QLatin1Char('\n');
     }
     return QStringLiteral("<pre>") + text + QStringLiteral("</pre>");
 }
@@ -52,7 +77,7 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
     }
     try {
         return html + QStringLiteral("<p>") + fenstertext::SchriftlicheDivision + QStringLiteral("</p>") +
-               Vorformatiert(DivisionsBild(bruch, TErklaerungsfenster::MaxSchritte));
+               SchriftlicheDivisionHtml(bruch);
     } catch (const Exception& fehler) {
         return html + QStringLiteral("<p>") + (fenstertext::KeineSchriftlicheDivision + QString::fromStdString(MeldungAufDeutsch(fehler))).toHtmlEscaped() +
                QStringLiteral("</p>");
@@ -62,7 +87,7 @@ QString Rechenweg(TBruch bruch, const std::optional<std::string>& notation)
 }  // namespace
 
 TErklaerungsfenster::TErklaerungsfenster(QWidget* parent)
-    : QDialog(parent), text_(new QTextBrowser(this)), stelle_(new QLineEdit(this)), ziffer_(new QLabel(this)),
+    : QDialog(parent), text_(new TErklaerungsText(this)), stelle_(new QLineEdit(this)), ziffer_(new QLabel(this)),
       bild_(new TRestekreisBild(this))
 {
     setWindowTitle(fenstertext::ErklaerungTitel + Programmname());

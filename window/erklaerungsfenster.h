@@ -11,10 +11,10 @@
 
 class QLabel;
 class QLineEdit;
-class QTextBrowser;
 
 namespace quotiva {
 
+class TErklaerungsText;
 class TRestekreisBild;
 
 // A window beside the main one that explains a fraction's pre-period and
@@ -43,6 +43,9 @@ public:
     // The text as shown, without formatting.
     QString Text() const;
 
+    // The text itself, whose copies mark the overlined period.
+    TErklaerungsText* TextFeld() const { return text_; }
+
     // The field "Ziffer an Stelle" and what it shows.
     QLineEdit* StelleFeld() const { return stelle_; }
     QString ZifferText() const;
@@ -53,7 +56,7 @@ public:
 private:
     void ZeigeZiffer();
 
-    QTextBrowser* text_;
+    TErklaerungsText* text_;
     QLineEdit* stelle_;
     QLabel* ziffer_;
     TRestekreisBild* bild_;

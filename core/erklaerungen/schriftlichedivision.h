@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/erklaerungen/divisionstafel.h"
 #include "core/zahlen/bruch.h"
 
 namespace quotiva {
@@ -72,6 +73,10 @@ TSchriftlicheDivision SchriftlicheDivision(TBruch b, std::size_t maxSchritte, in
 // std::invalid_argument for a sign other than ',' or '.'.
 std::vector<std::string> DivisionsBild(TBruch b, std::size_t maxSchritte, char dezimalzeichen = ',',
                                        int basis = 10);
+
+// The same lines from the division already laid out by DivisionsTafel.
+// std::invalid_argument for a sign other than ',' or '.'.
+std::vector<std::string> DivisionsBild(const TDivisionsTafel& t, char dezimalzeichen = ',');
 
 inline constexpr std::uint64_t MaxLesbarerNenner = 999999999999;
 

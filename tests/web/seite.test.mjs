@@ -28,6 +28,15 @@ beforeEach(async () => {
 });
 
 const text = (id) => seite.$eval(`#${id}`, (e) => e.textContent);
+// The written division's head line as a screen reader gets it, once the
+// Rechenweg is open and drawn.
+async function rechenwegKopf() {
+    await seite.evaluate(() => {
+        document.getElementById('rechenweg-teil').open = true;
+    });
+    await seite.waitForSelector('#rechenweg .restekreis');
+    return seite.$eval('#rechenweg li', (e) => e.textContent);
+}
 const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.getClientRects().length > 0);
 
 // Every section opened: the page still fits its width without sideways
@@ -36,6 +45,9 @@ async function alleTeileOffenPruefen() {
     await seite.evaluate(() => document.querySelectorAll('details').forEach((d) => {
         d.open = true;
     }));
+    // The Rechenweg is drawn once opened.
+    await seite.waitForFunction(() => document.getElementById('rechenweg-teil').hidden
+        || document.querySelector('#rechenweg .restekreis') !== null);
     assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
     assert.deepEqual(await axe(), []);
 }
@@ -76,11 +88,11 @@ test('typing and Enter in the focused field: result, address, focus kept; the pe
     assert.equal(await text('notation-hinweis'), 'In Quotivas Schreibweise: 3,p142857');
     assert.equal(await seite.evaluate(() => location.hash), '#22/7');
     assert.equal(await seite.evaluate(() => document.activeElement.id), 'eingabe');
-    assert.match(await text('rechenweg'), /22 : 7 = /);
+    assert.equal(await rechenwegKopf(), '22 geteilt durch 7 ist drei Komma, Periode eins vier zwei acht fünf sieben.');
     // The written division divides as typed; the fraction is reduced.
     await rechne('2/6');
     assert.equal(await text('bruch'), '1/3');
-    assert.match(await text('rechenweg'), /^ ?2 : 6 = 0,/);
+    assert.equal(await rechenwegKopf(), '2 geteilt durch 6 ist null Komma, Periode drei.');
 
     await rechne('0,1p6');
     assert.equal(await text('bruch'), '1/6');

@@ -7,11 +7,15 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
+#include "core/erklaerungen/schriftlichedivision.h"
 #include "form1fixture.h"
 #include "qstringdruck.h"
 #include "window/erklaerungsfenster.h"
+#include "window/erklaerungstext.h"
 
 namespace {
 
@@ -24,6 +28,21 @@ protected:
         QTest::keyClick(fokus(), Qt::Key_F1);
         ASSERT_NE(fenster(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return fenster()->isVisible(); }, 2000));
+    }
+
+    // The characters of the explanation drawn overlined, in order.
+    QString Ueberstrichen() const
+    {
+        QString ueberstrichen;
+        const QTextDocument* dokument = fenster()->TextFeld()->document();
+        for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
+            for (auto stueck = block.begin(); !stueck.atEnd(); ++stueck) {
+                if (stueck.fragment().charFormat().fontOverline()) {
+                    ueberstrichen += stueck.fragment().text();
+                }
+            }
+        }
+        return ueberstrichen;
     }
 
 };
@@ -120,12 +139,14 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     OeffneMitF1();
     BerechneAktiv("22", "7");
     QString text = fenster()->Text();
-    EXPECT_TRUE(text.contains("Rechenweg\nSchriftliche Division:\n 22 : 7 = 3,1̅4̅2̅8̅5̅7̅\n-21\n---\n  10\n  -7\n"))
+    EXPECT_TRUE(text.contains("Rechenweg\nSchriftliche Division:\n 22 : 7 = 3,142857\n-21\n---\n  10\n  -7\n"))
         << text.toStdString();
+    EXPECT_EQ(Ueberstrichen(), "142857");
     EXPECT_TRUE(text.contains("Der Rest 1 kam schon vor: ab hier wiederholt sich 142857.")) << text.toStdString();
 
     BerechneAktiv("2", "6");
-    EXPECT_TRUE(fenster()->Text().contains(" 2 : 6 = 0,3̅")) << fenster()->Text().toStdString();
+    EXPECT_TRUE(fenster()->Text().contains(" 2 : 6 = 0,3\n")) << fenster()->Text().toStdString();
+    EXPECT_EQ(Ueberstrichen(), "3");
 
     BerechneAktiv("1", "97");
     EXPECT_TRUE(fenster()->Text().contains(
@@ -134,7 +155,8 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     // The integer part digit by digit, and the sign in the head line.
     BerechneAktiv("-1234", "7");
     text = fenster()->Text();
-    EXPECT_TRUE(text.contains("\n−1234 : 7 = −176,2̅8̅5̅7̅1̅4̅\n -7\n --\n  53\n -49\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n−1234 : 7 = −176,285714\n -7\n --\n  53\n -49\n")) << text.toStdString();
+    EXPECT_EQ(Ueberstrichen(), "285714");
     EXPECT_TRUE(text.contains("Geteilt werden die Beträge; das Minuszeichen steht vor dem Ergebnis."));
 
     BerechneAktiv("1", "9223372036854775783");
@@ -156,6 +178,31 @@ TEST_F(ErklaerungTest, ShowsTheWayAPupilGetsThere)
     Enter();
     text = fenster()->Text();
     EXPECT_TRUE(text.contains("Schriftliche Division:\n 33 : 2 = 16,5\n")) << text.toStdString();
+    EXPECT_EQ(Ueberstrichen(), "");
+}
+
+// The period is drawn overlined, not written with combining overlines that
+// land beside the digits; a copy marks it as the overline form writes it.
+TEST_F(ErklaerungTest, TheRechenwegsPeriodIsDrawnOverlinedAndCopiedMarked)
+{
+    OeffneMitF1();
+    BerechneAktiv("1", "7");
+    EXPECT_FALSE(fenster()->Text().contains(QChar(0x0305))) << fenster()->Text().toStdString();
+    EXPECT_EQ(Ueberstrichen(), "142857");
+    BerechneAktiv("100", "3");
+    EXPECT_FALSE(fenster()->Text().contains(QChar(0x0305))) << fenster()->Text().toStdString();
+    EXPECT_EQ(Ueberstrichen(), "3");
+    auto* text = fenster()->TextFeld();
+    text->selectAll();
+    const QString kopie = text->AuswahlText();
+    // The written division as its text form writes it, line by line.
+    QStringList zeilen;
+    for (const std::string& zeile : quotiva::DivisionsBild(quotiva::TBruch{100, 3}, 60)) {
+        zeilen << QString::fromStdString(zeile);
+    }
+    const QString division = zeilen.join(QLatin1Char('\n'));
+    EXPECT_TRUE(division.startsWith(" 100 : 3 = 33,3̅\n")) << division.toStdString();
+    EXPECT_TRUE(kopie.contains("\n" + division)) << kopie.toStdString();
 }
 
 // The lengths in bases 2 and 16, and any digit at once.
