@@ -4,8 +4,8 @@
 // columns of its line, so both sit where they belong at any zoom and in any
 // font. A screen reader hears the division step by step from a list in
 // words; the copy keeps the text form the core writes. Beneath it the
-// remainder cycle as the core draws it. Both are asked of the core only
-// once the section is opened.
+// remainder cycle as the core draws it. Both are asked of the core apart
+// from the result, so that the result never waits for them.
 
 import { inWorten } from './sprechen.mjs';
 
@@ -216,7 +216,13 @@ export function zeigeRechenweg(ziel, { rechenweg, eingabe, zaehler, nenner }, ho
             }
         });
     }
+    // Drawn at once when open, else once the page is idle: a print opens
+    // every section at the last moment and has no time to wait for it.
     if (teil.open) {
         zeichne();
+    } else if ('requestIdleCallback' in window) {
+        requestIdleCallback(() => zeichne(), { timeout: 1000 });
+    } else {
+        setTimeout(() => zeichne(), 200);
     }
 }
