@@ -6,6 +6,8 @@ import { Abgebrochen, Rechner } from './auftraege.mjs';
 import { fuehreAus, ZuLang } from './rechnen.mjs';
 import { MAX_BASIS, MIN_BASIS } from './quotiva.mjs';
 import { inWorten, ziffernZahl } from './sprechen.mjs';
+import { mitUeberstrich } from './ueberstrich.mjs';
+import { bruchText } from './bruchtext.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -173,12 +175,25 @@ function zeigeListe(ziel, zeilen) {
         if (trenner > 0) {
             const titel = document.createElement('strong');
             titel.textContent = zeile.slice(0, trenner);
-            li.append(titel, zeile.slice(trenner));
+            li.append(titel, ...mitUeberstrich(zeile.slice(trenner)));
         } else {
             li.textContent = zeile;
         }
         return li;
     }));
+}
+
+// The explanation: the school's lines, and after the line that heads it
+// (the only one without ": ") the number theory in its own closed section.
+function zeigeErklaerung(erklaerung) {
+    const zeilen = erklaerung.wert ?? [erklaerung.meldung];
+    const kopf = erklaerung.wert ? zeilen.findIndex((zeile) => !zeile.includes(': ')) : -1;
+    zeigeListe($('erklaerung'), kopf < 0 ? zeilen : zeilen.slice(0, kopf));
+    zeige($('fortgeschrittene'), kopf >= 0);
+    if (kopf >= 0) {
+        $('fortgeschrittene-titel').textContent = zeilen[kopf];
+        zeigeListe($('erklaerung-fortgeschritten'), zeilen.slice(kopf + 1));
+    }
 }
 
 // The simplest fractions behind digits without a period; `ohneGenauenWert`
@@ -199,7 +214,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
         if (teil.meldung) {
             li.append(teil.meldung);
         } else {
-            const bruch = `${teil.wert.zaehler}/${teil.wert.nenner}`;
+            const bruch = bruchText(teil.wert.zaehler, teil.wert.nenner);
             const code = document.createElement('code');
             code.textContent = bruch;
             const knopf = document.createElement('button');
@@ -213,7 +228,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
             });
             const erklaerung = document.createElement('div');
             erklaerung.className = 'hinweis';
-            erklaerung.textContent = teil.wert.erklaerung;
+            erklaerung.replaceChildren(...mitUeberstrich(teil.wert.erklaerung));
             li.append(code, knopf, erklaerung);
         }
         liste.append(li);
@@ -224,7 +239,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
 function zeigeErgebnis(antwort) {
     aktuell = { zaehler: antwort.zaehler, nenner: antwort.nenner, periode: antwort.periode };
     zeigeNotation(antwort);
-    $('bruch').textContent = `${antwort.zaehler}/${antwort.nenner}`;
+    $('bruch').textContent = bruchText(antwort.zaehler, antwort.nenner);
     $('vorperiode').textContent = antwort.vorperiode === '0'
         ? 'keine'
         : `${ziffernZahl(antwort.vorperiode)} ${antwort.vorperiode === '1' ? 'Ziffer' : 'Ziffern'}`;
@@ -234,8 +249,7 @@ function zeigeErgebnis(antwort) {
     $('laenge').textContent = `${ziffernZahl(antwort.laenge)} Zeichen`;
     $('naeherung').textContent = antwort.naeherung;
 
-    const erklaerung = antwort.erklaerung;
-    zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
+    zeigeErklaerung(antwort.erklaerung);
     const rechenweg = antwort.rechenweg;
     $('rechenweg').textContent = rechenweg.wert
         ? rechenweg.wert.join('\n')
@@ -247,7 +261,7 @@ function zeigeErgebnis(antwort) {
 
     // Announced once the whole result, tools included, is there.
     const worte = antwort.notation === null ? `ungefähr ${inWorten(antwort.naeherung)}` : inWorten(antwort.notation);
-    const bruch = `${antwort.zaehler}/${antwort.nenner}`;
+    const bruch = bruchText(antwort.zaehler, antwort.nenner);
     ergebnisTeile(true, () => ansagen(antwort.eingabe.art === 'bruch'
         ? `Ergebnis: ${worte}.`
         : `Ergebnis: der Bruch ${bruch}, ${worte}.`));
@@ -261,7 +275,7 @@ function zeigeNurSuche(antwort) {
     zeigeSuche(antwort.suche, true);
     const gefunden = Object.entries(antwort.suche)
         .filter(([, teil]) => teil.wert)
-        .map(([lesart, teil]) => `${lesart}: ${teil.wert.zaehler}/${teil.wert.nenner}`);
+        .map(([lesart, teil]) => `${lesart}: ${bruchText(teil.wert.zaehler, teil.wert.nenner)}`);
     ansagen(`${$('suche-zu-lang').textContent.replace(/\s+/g, ' ')} ${gefunden.join(', ')}.`);
 }
 

@@ -10,7 +10,7 @@ import { browserFuerAlleTests, neueSeite, WURZEL } from './umgebung.mjs';
 import * as ref from './referenz.mjs';
 
 // A value outside 64 bits: the number read, or the result.
-const UEBERLAUF = /^(Die Zahl ist zu groß|Das Ergebnis passt nicht in 64 Bit): /;
+const UEBERLAUF = /^(Die Zahl ist zu groß: höchstens 9\.223\.372\.036\.854\.775\.807|Das Ergebnis passt nicht: Zähler und Nenner dürfen höchstens 9\.223\.372\.036\.854\.775\.807 sein)$/;
 
 let seite;
 let konsole;
