@@ -545,7 +545,11 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
                                        : feld.Eigene + "\n") +
                         "\n" + DeziTeile(LaengenFuerNotation(analyse)) + "\n" +
                         std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n";
-        t += Abschnitt([&] { return ErklaerungsText(ErklaereBruch(analyse)); });
+        // A fraction is explained as typed: "2/6 = 1/3 gekürzt".
+        t += Abschnitt([&] {
+            return ErklaerungsText(ErklaereBruch(feld.IstBruch ? feld.Geschrieben.value_or(feld.Wert) : feld.Wert,
+                                                 analyse));
+        });
         if (feld.IstBruch) {
             t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });
             return t;

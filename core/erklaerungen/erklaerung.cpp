@@ -479,6 +479,11 @@ std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dez
     return Erklaerung(a.Gekuerzt, a, dezimalzeichen, basis);
 }
 
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
+{
+    return Erklaerung(b, a, dezimalzeichen, basis);
+}
+
 std::vector<std::string> ErklaerungsText(const std::vector<TErklaerungsZeile>& zeilen)
 {
     std::vector<std::string> text;

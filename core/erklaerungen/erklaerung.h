@@ -63,6 +63,11 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen = ','
 // for a caller that has the analysis already.
 std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen = ',', int basis = 10);
 
+// The same for `b` as typed, whose lowest terms `a` analyses: its first
+// line says "2/6 = 1/3 gekürzt" where a pupil typed 2/6.
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen = ',',
+                                             int basis = 10);
+
 // An explanation as lines of text, "Titel: Text", in its order; before the
 // first line of the second part the heading FortgeschritteneTitel on a line
 // of its own (a line without ": ").

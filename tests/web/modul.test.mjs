@@ -370,6 +370,10 @@ describe('the page\'s result in one call', () => {
                 geschrieben: bruch ? { zaehler: wie.split('/')[0], nenner: wie.split('/')[1] } : null,
                 notation: bruch ? null : wie,
             }, text);
+            // The page explains a fraction as typed.
+            if (bruch && wie !== `${z}/${n}`) {
+                einzeln.erklaerung.wert[0] = `Bruch: ${wie} = ${n === '1' ? z : `${z}/${n}`} gekürzt`;
+            }
             for (const teil of ['zaehler', 'nenner', 'notation', 'vorperiode', 'periode', 'naeherung', 'erklaerung', 'rechenweg']) {
                 assert.deepEqual(e[teil], einzeln[teil], `${text}: ${teil}`);
             }

@@ -150,14 +150,16 @@ TEST(ErklaereBruch, ListsTheRemaindersOfLongDivision)
                 // Long division: the remainders until one comes back or 0.
                 std::vector<std::uint64_t> reste{zaehler % nenner};
                 std::string erwartet = std::to_string(reste.back());
-                for (std::size_t schritt = 1;; ++schritt) {
+                // At most MaxReste remainders, the one after them still
+                // compared: a period of exactly MaxReste is listed whole.
+                for (;;) {
                     const std::uint64_t r = reste.back() * basis % nenner;
-                    if (schritt == MaxReste) {
-                        erwartet += ", …";
-                        break;
-                    }
                     if (r == 0 || std::find(reste.begin(), reste.end(), r) != reste.end()) {
                         erwartet += (r == 0 ? ", dann " : ", dann wieder ") + std::to_string(r);
+                        break;
+                    }
+                    if (reste.size() == MaxReste) {
+                        erwartet += ", …";
                         break;
                     }
                     reste.push_back(r);
@@ -276,6 +278,8 @@ TEST(ErklaereBruch, WritesTheDecimalSignAskedFor)
             EXPECT_EQ(gekuerzt[i].Titel, ausAnalyse[i].Titel);
             EXPECT_EQ(gekuerzt[i].Text, ausAnalyse[i].Text);
         }
+        // As typed, with the analysis the caller has.
+        EXPECT_EQ(ErklaerungsText(ErklaereBruch(b, AnalysiereBruch(b), '.')), ErklaerungsText(ErklaereBruch(b, '.')));
     }
 }
 
