@@ -229,8 +229,8 @@ std::string NachDerVorperiode(const TModell& m)
     if (m.Ohne == 1) {
         return "nach diesen Stellen geht die Division auf";
     }
-    return "nach diesen Stellen bleibt nur " + Zahl(m.Ohne) + " als Nenner, der Nenner ohne die Faktoren " +
-           Primzahlen(m.BasisFaktoren);
+    return "nach diesen Stellen bleibt nur " + Zahl(m.Ohne) + " als Nenner, der Nenner ohne " +
+           (m.BasisFaktoren.size() == 1 ? "den Faktor " : "die Faktoren ") + Primzahlen(m.BasisFaktoren);
 }
 
 std::string Vorperiode(const TModell& m)

@@ -305,7 +305,7 @@ TEST(ErklaereBruch, ExplainsEveryBase)
     EXPECT_EQ(Zeile(sechzehn, "Vorperiode"),
               "2 Stellen – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die in der Basis, "
               "aufgerundet, und davon die größte: 2⁵ im Nenner, 2⁴ in 16: ⌈5/4⌉ = 2. Erst 16² ist durch 2⁵ teilbar, "
-              "nach diesen Stellen bleibt nur 3 als Nenner, der Nenner ohne die Faktoren 2");
+              "nach diesen Stellen bleibt nur 3 als Nenner, der Nenner ohne den Faktor 2");
     EXPECT_EQ(Zeile(sechzehn, "Nenner ohne 2"), "3, eine Primzahl");
     EXPECT_EQ(Zeile(sechzehn, "Periode"), "1 Stelle. Nach 1 Schritt kehrt der Rest 64 wieder");
     EXPECT_EQ(Zeile(sechzehn, "Ordnung"),
