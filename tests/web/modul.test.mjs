@@ -390,7 +390,8 @@ describe('the page\'s result in one call', () => {
                 for (const [lesart, s] of Object.entries(einzeln.suche)) {
                     const { zaehler: sz, nenner: sn, erklaerung } = e.suche[lesart].wert;
                     assert.deepEqual({ zaehler: sz, nenner: sn }, s.wert, `${text} ${lesart}`);
-                    assert.ok(erklaerung.includes(`${sz}/${sn}`), `${text} ${lesart}: ${erklaerung}`);
+                    // A whole number is written as itself.
+                    assert.ok(erklaerung.includes(` ist ${sn === '1' ? sz : `${sz}/${sn}`} (genau `), `${text} ${lesart}: ${erklaerung}`);
                 }
                 assert.deepEqual(Object.keys(e.suche), ['gerundet', 'abgeschnitten'], text);
             }
