@@ -142,8 +142,8 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
     }
     zeile.back() = '\n';  // for the tab after the last field
     if (o.Erklaerung) {
-        for (const TErklaerungsZeile& z : Erklaerung(e, o)) {
-            zeile += '\t' + z.Titel + ": " + z.Text + '\n';
+        for (const std::string& z : ErklaerungsText(Erklaerung(e, o))) {
+            zeile += '\t' + z + '\n';
         }
     }
     if (o.Rechenweg) {
@@ -194,13 +194,7 @@ void Json(std::optional<std::string_view> eingabe, const TErgebnis& e, const TOp
         j.Roh("ziffer", "null");
     }
     j.Text("suche", falls(e.Suche.has_value(), [&] { return e.Suche->Text; }));
-    j.Liste("erklaerung", falls(a && o.Erklaerung, [&] {
-                const std::vector<TErklaerungsZeile> erklaerung = Erklaerung(e, o);
-                std::vector<std::string> zeilen(erklaerung.size());
-                std::transform(erklaerung.begin(), erklaerung.end(), zeilen.begin(),
-                               [](const TErklaerungsZeile& z) { return z.Titel + ": " + z.Text; });
-                return zeilen;
-            }));
+    j.Liste("erklaerung", falls(a && o.Erklaerung, [&] { return ErklaerungsText(Erklaerung(e, o)); }));
     j.Liste("rechenweg", falls(a && e.Umgewandelt() && o.Rechenweg, [&] { return Rechenweg(e, o); }));
     j.Ende();
 }

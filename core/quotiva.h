@@ -59,6 +59,7 @@
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/ganzzahltext.h"
+#include "core/zahlen/gruppiert.h"
 #include "core/zahlen/intzutext.h"
 #include "core/zahlen/meldungaufdeutsch.h"
 #include "core/zahlen/meldungsanzeige.h"

@@ -4,7 +4,7 @@
 // same link gives the same sheet, here and in `quotiva-cli --blatt`.
 
 import { setzeTitel } from './ansicht.mjs';
-import { setzeText } from './mitueberstrich.mjs';
+import { setzeText } from './ueberstrich.mjs';
 import { ladeSeitenhilfen } from './quotiva.mjs';
 
 function element(art, klasse, text) {

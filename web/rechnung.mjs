@@ -2,7 +2,7 @@
 // each decimal as its fraction, each step, the result as a decimal, the
 // periods overlined. A single number has none, and the card stays hidden.
 
-import { setzeText } from './mitueberstrich.mjs';
+import { setzeText } from './ueberstrich.mjs';
 
 // `rechnung` as the page's helper answers it ({wert} with the lines, or
 // {meldung}), or null for a single number.

@@ -197,10 +197,11 @@ std::string Zeile(const TErklaerungsZeile& z)
     return z.Titel + ": " + z.Text;
 }
 
-// The core's errors in German, this module's own among them.
+// The core's errors in German, this module's own among them, with numbers
+// grouped as the page writes them.
 std::string Meldung(const std::exception& fehler)
 {
-    return MeldungAufDeutsch(fehler);
+    return MeldungAufDeutsch(fehler, TZahlenGruppen::Punkte);
 }
 
 // One section of qv_ergebnis's answer: the count of its lines and the
@@ -608,11 +609,7 @@ EMSCRIPTEN_KEEPALIVE int qv_erklaerung(std::int32_t lz, std::int32_t ln, std::in
         TArgumente a;
         const TBruch b = Bruch(a, lz, ln);
         const int basis = Basis(a.Text(lb));
-        std::vector<std::string> zeilen;
-        for (const TErklaerungsZeile& z : ErklaereBruch(b, ',', basis)) {
-            zeilen.push_back(z.Titel + ": " + z.Text);
-        }
-        return Zeilen(zeilen);
+        return Zeilen(ErklaerungsText(ErklaereBruch(b, ',', basis)));
     });
 }
 
@@ -722,6 +719,9 @@ int qv_lies_eingabe(std::int32_t lt)
     return Antworte([&] {
         TArgumente a;
         const std::string_view text = a.Text(lt);
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            throw EArgument("Bitte einen Bruch oder eine Dezimalzahl eingeben");
+        }
         if (HatBruchstrich(text)) {
             const TBruchText b = LiesBruchText(text);
             return "bruch\n" + Text(b.Wert) + "\n" +
@@ -833,12 +833,10 @@ EMSCRIPTEN_KEEPALIVE int qv_ergebnis(std::int32_t lt, std::int32_t ls, std::int3
                         "\n" + DeziTeile(LaengenFuerNotation(analyse)) + "\n" +
                         std::to_string(NotationsLaenge(analyse, TSchreibweise::P)) + "\n" +
                         GemischterBruch(feld.Wert) + "\n";
+        // A fraction is explained as typed: "2/6 = 1/3 gekürzt".
         t += Abschnitt([&] {
-            std::vector<std::string> zeilen;
-            for (const TErklaerungsZeile& z : ErklaereBruch(analyse)) {
-                zeilen.push_back(Zeile(z));
-            }
-            return zeilen;
+            return ErklaerungsText(ErklaereBruch(feld.IstBruch ? feld.Geschrieben.value_or(feld.Wert) : feld.Wert,
+                                                 analyse));
         });
         if (feld.IstBruch) {
             t += Abschnitt([&] { return DivisionsBild(feld.Geschrieben.value_or(feld.Wert), schritte); });

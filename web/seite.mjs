@@ -13,6 +13,8 @@ import { inWorten, ziffernZahl } from './sprechen.mjs';
 import { verbindeZuletzt } from './zuletzt.mjs';
 import { verbindeLinkKopieren } from './linkkopieren.mjs';
 import { verbindeDrucken } from './drucken.mjs';
+import { mitUeberstrich } from './ueberstrich.mjs';
+import { bruchText } from './bruchtext.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -49,10 +51,6 @@ const ZIFFERZEICHEN = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 
 // A count of digits in words: "1 Ziffer", "1.000 Ziffern".
 const ziffernText = (anzahl) => `${ziffernZahl(anzahl)} ${String(anzahl) === '1' ? 'Ziffer' : 'Ziffern'}`;
-
-// A fraction as the page shows it: an integer is exact and shows as one,
-// "7", never "7/1".
-const bruchText = (zaehler, nenner) => (nenner === '1' ? zaehler : `${zaehler}/${nenner}`);
 
 // Runs `arbeit` once the next frame is painted, so that what is only
 // prepared (the worker, the offline copy) never holds up a result.
@@ -220,7 +218,7 @@ function zeigeListe(ziel, zeilen) {
         if (trenner > 0) {
             const titel = document.createElement('strong');
             titel.textContent = zeile.slice(0, trenner);
-            li.append(titel, zeile.slice(trenner));
+            li.append(titel, ...mitUeberstrich(zeile.slice(trenner)));
         } else {
             li.textContent = zeile;
         }
@@ -232,8 +230,21 @@ function zeigeListe(ziel, zeilen) {
 function sucheInWorten(suche) {
     return Object.entries(suche)
         .filter(([, teil]) => teil.wert)
-        .map(([lesart, teil]) => `${lesart}: ${teil.wert.zaehler}/${teil.wert.nenner}`)
+        .map(([lesart, teil]) => `${lesart}: ${bruchText(teil.wert.zaehler, teil.wert.nenner)}`)
         .join(', ');
+}
+
+// The explanation: the school's lines, and after the line that heads it
+// (the only one without ": ") the number theory in its own closed section.
+function zeigeErklaerung(erklaerung) {
+    const zeilen = erklaerung.wert ?? [erklaerung.meldung];
+    const kopf = erklaerung.wert ? zeilen.findIndex((zeile) => !zeile.includes(': ')) : -1;
+    zeigeListe($('erklaerung'), kopf < 0 ? zeilen : zeilen.slice(0, kopf));
+    zeige($('fortgeschrittene'), kopf >= 0);
+    if (kopf >= 0) {
+        $('fortgeschrittene-titel').textContent = zeilen[kopf];
+        zeigeListe($('erklaerung-fortgeschritten'), zeilen.slice(kopf + 1));
+    }
 }
 
 // The simplest fractions behind digits without a period; `ohneGenauenWert`
@@ -264,7 +275,7 @@ function zeigeSuche(suche, ohneGenauenWert = false) {
             knopf.addEventListener('click', () => nimm(bruch));
             const erklaerung = document.createElement('div');
             erklaerung.className = 'hinweis';
-            erklaerung.textContent = teil.wert.erklaerung;
+            erklaerung.replaceChildren(...mitUeberstrich(teil.wert.erklaerung));
             li.append(code, knopf, erklaerung);
         }
         liste.append(li);
@@ -285,8 +296,7 @@ function zeigeErgebnis(antwort) {
     $('laenge').textContent = `${ziffernZahl(antwort.laenge)} Zeichen`;
     $('naeherung').textContent = antwort.naeherung;
 
-    const erklaerung = antwort.erklaerung;
-    zeigeListe($('erklaerung'), erklaerung.wert ?? [erklaerung.meldung]);
+    zeigeErklaerung(antwort.erklaerung);
     zeigeRechenweg($('rechenweg'), antwort, (bruch) => fuehreAus('rechenwegBilder', bruch));
     zeigeSuche(antwort.suche);
     zeigeRechnung(antwort.rechnung ?? null);

@@ -5,7 +5,7 @@
 
 import { blattAdresse } from './ansicht.mjs';
 import { fortschrittVon, loescheFortschritt, zaehleAufgabe } from './fortschritt.mjs';
-import { setzeText } from './mitueberstrich.mjs';
+import { setzeText } from './ueberstrich.mjs';
 import { ladeQuotiva, ladeSeitenhilfen } from './quotiva.mjs';
 
 // Exercises drawn at once from one seed; then a new seed.

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <charconv>
 #include <QVBoxLayout>
 
@@ -175,10 +176,20 @@ void TErklaerungsfenster::Erklaere(std::optional<TBruch> bruch, const std::optio
     if (vorweg) {
         zeilen.insert(zeilen.begin(), *vorweg);
     }
-    zeilen.push_back(ErklaereBasis(*bruch, 2));
-    zeilen.push_back(ErklaereBasis(*bruch, 16));
+    // The other bases close the school part; the number theory follows
+    // under its own heading.
+    const auto fortgeschritten = std::find_if(zeilen.begin(), zeilen.end(), [](const TErklaerungsZeile& z) {
+        return z.Teil == TErklaerungsTeil::Fortgeschrittene;
+    });
+    zeilen.insert(fortgeschritten, {ErklaereBasis(*bruch, 2), ErklaereBasis(*bruch, 16)});
     QString html;
+    bool ueberschrift = false;
     for (const TErklaerungsZeile& zeile : zeilen) {
+        if (zeile.Teil == TErklaerungsTeil::Fortgeschrittene && !ueberschrift) {
+            html += QStringLiteral("<h3>") + QString::fromUtf8(FortgeschritteneTitel.data(), static_cast<qsizetype>(FortgeschritteneTitel.size())).toHtmlEscaped() +
+                    QStringLiteral("</h3>");
+            ueberschrift = true;
+        }
         html += QStringLiteral("<p><b>%1:</b> %2</p>")
                     .arg(QString::fromStdString(zeile.Titel).toHtmlEscaped(),
                          QString::fromStdString(zeile.Text).toHtmlEscaped());

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
+#include "core/erklaerungen/restekreis.h"
+#include "core/erklaerungen/schriftlichedivision.h"
 #include "core/perioden/laengeninbasis.h"
 #include "core/perioden/ordnung.h"
 #include "core/schreiben/inbasis.h"
 #include "core/zahlen/pruefebasis.h"
 #include "core/schreiben/bruchzudezi.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/zahlen/checked.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
 #include "core/zahlen/intzutext.h"
@@ -30,9 +34,10 @@ std::string Zahl(std::int64_t w)
     return IntZuText(w);
 }
 
+// A fraction as the explanation writes it; a whole number without "/1".
 std::string Bruch(TBruch b)
 {
-    return IntZuText(b.Zaehler) + "/" + IntZuText(b.Nenner);
+    return IntZuText(b.Zaehler) + (b.Nenner == 1 ? "" : "/" + IntZuText(b.Nenner));
 }
 
 std::string Potenz(std::uint64_t basis, std::uint64_t exponent)
@@ -43,37 +48,6 @@ std::string Potenz(std::uint64_t basis, std::uint64_t exponent)
 std::string Stellen(std::uint64_t anzahl)
 {
     return Gruppiert(anzahl) + (anzahl == 1 ? " Stelle" : " Stellen");
-}
-
-// n = 2^a · 5^b · p1^e1 · ...; "1" for 1.
-std::string Zerlegung(const TPeriodenAnalyse& a)
-{
-    std::vector<std::string> teile;
-    if (a.Zweier > 0) {
-        teile.push_back(Potenz(2, static_cast<std::uint64_t>(a.Zweier)));
-    }
-    if (a.Fuenfer > 0) {
-        teile.push_back(Potenz(5, static_cast<std::uint64_t>(a.Fuenfer)));
-    }
-    std::transform(a.Faktoren.begin(), a.Faktoren.end(), std::back_inserter(teile), [](const TPrimpotenz& f) {
-        return Potenz(static_cast<std::uint64_t>(f.Primzahl), static_cast<std::uint64_t>(f.Exponent));
-    });
-    if (teile.empty()) {
-        return "1";
-    }
-    std::string text = teile.front();
-    for (std::size_t i = 1; i < teile.size(); ++i) {
-        text += " · " + teile[i];
-    }
-    return text;
-}
-
-std::string RestZerlegung(const TPeriodenAnalyse& a)
-{
-    TPeriodenAnalyse nurRest = a;
-    nurRest.Zweier = 0;
-    nurRest.Fuenfer = 0;
-    return Zerlegung(nurRest);
 }
 
 // The most fractional digits a line quotes from an expansion before "…".
@@ -146,85 +120,274 @@ std::string MitZerlegung(std::uint64_t n, const ordnung::Faktoren& faktoren)
     return Zahl(n) + " = " + zerlegung;
 }
 
-// The explanation of a fraction's expansion in a base other than 10: the
-// same steps as in base 10, with the primes of the base in place of 2 and 5
-// and the order of the base modulo the rest. Counts and factors are decimal
-// numbers, the digits are in the base; the line on the base says so.
-std::vector<TErklaerungsZeile> ErklaerungInBasis(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
+// What an explanation says of a fraction, in base 10 from its analysis and
+// in another base from the base's primes: the reduced fraction, the primes
+// of the base, those of the denominator that the base has (with their
+// exponents in the denominator), the denominator without them with its
+// primes, and the lengths.
+struct TModell {
+    TBruch Gekuerzt;
+    int Basis = 10;
+    ordnung::Faktoren BasisFaktoren;
+    ordnung::Faktoren GemeinsameFaktoren;
+    std::uint64_t Ohne = 1;
+    ordnung::Faktoren OhneFaktoren;
+    std::uint64_t Vorperiode = 0;
+    std::uint64_t Periode = 0;
+    std::uint64_t Carmichael = 1;
+};
+
+TModell ModellZurBasis10(const TPeriodenAnalyse& a)
 {
-    const TBasisZerlegung z = ZerlegeInBasis(a.Gekuerzt, basis);
-    const auto nenner = static_cast<std::uint64_t>(a.Gekuerzt.Nenner);
-    const std::string basisText = Zahl(static_cast<std::uint64_t>(basis));
-    const std::string primzahlen = Primzahlen(z.BasisFaktoren);
-    std::vector<TErklaerungsZeile> zeilen;
-    zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
-                                               : Bruch(b) + " = " + Bruch(a.Gekuerzt) + " gekürzt"});
-    zeilen.push_back({"Basis", MitZerlegung(static_cast<std::uint64_t>(basis), z.BasisFaktoren) +
-                                   " – die Zahlen dieser Erklärung stehen zur Basis 10, die Ziffern zur Basis " +
-                                   basisText});
-    zeilen.push_back({"Nenner", MitZerlegung(nenner, ordnung::Faktorisiere(nenner))});
+    TModell m;
+    m.Gekuerzt = a.Gekuerzt;
+    m.BasisFaktoren.emplace_back(2, 1);
+    m.BasisFaktoren.emplace_back(5, 1);
+    if (a.Zweier > 0) {
+        m.GemeinsameFaktoren.emplace_back(2, static_cast<int>(a.Zweier));
+    }
+    if (a.Fuenfer > 0) {
+        m.GemeinsameFaktoren.emplace_back(5, static_cast<int>(a.Fuenfer));
+    }
+    m.Ohne = static_cast<std::uint64_t>(a.Rest);
+    for (const TPrimpotenz& f : a.Faktoren) {
+        m.OhneFaktoren.emplace_back(static_cast<std::uint64_t>(f.Primzahl), f.Exponent);
+    }
+    m.Vorperiode = static_cast<std::uint64_t>(a.Vorperiode);
+    m.Periode = a.Periode;
+    m.Carmichael = a.Carmichael;
+    return m;
+}
 
-    const std::uint64_t vp = z.Laengen.Vorperiode;
-    std::string vorperiode;
+TModell ModellInBasis(TBruch gekuerzt, int basis)
+{
+    const TBasisZerlegung z = ZerlegeInBasis(gekuerzt, basis);
+    TModell m;
+    m.Gekuerzt = gekuerzt;
+    m.Basis = basis;
+    m.BasisFaktoren = z.BasisFaktoren;
+    m.GemeinsameFaktoren = z.GemeinsameFaktoren;
+    m.Ohne = z.Rest;
+    m.OhneFaktoren = z.RestFaktoren;
+    m.Vorperiode = z.Laengen.Vorperiode;
+    m.Periode = z.Laengen.Periode;
+    m.Carmichael = ordnung::Carmichael(z.RestFaktoren);
+    return m;
+}
+
+// The exponent of p in a factorisation, 0 where p is not in it.
+int Exponent(const ordnung::Faktoren& faktoren, std::uint64_t p)
+{
+    const auto f = std::find_if(faktoren.begin(), faktoren.end(), [p](const auto& g) { return g.first == p; });
+    return f == faktoren.end() ? 0 : f->second;
+}
+
+// "den Primfaktor 2" or "die Primfaktoren 2 und 5".
+std::string DiePrimfaktoren(const ordnung::Faktoren& faktoren)
+{
+    return (faktoren.size() == 1 ? "den Primfaktor " : "die Primfaktoren ") + Primzahlen(faktoren);
+}
+
+// That a number has none of these primes: "den Primfaktor 2 nicht", "weder
+// 2 noch 5 als Primfaktor", "keinen der Primfaktoren 2, 3 und 5".
+std::string Keinen(const ordnung::Faktoren& faktoren)
+{
+    if (faktoren.size() == 1) {
+        return "den Primfaktor " + Zahl(faktoren[0].first) + " nicht";
+    }
+    if (faktoren.size() == 2) {
+        return "weder " + Zahl(faktoren[0].first) + " noch " + Zahl(faktoren[1].first) + " als Primfaktor";
+    }
+    return "keinen der Primfaktoren " + Primzahlen(faktoren);
+}
+
+// Whether the expansion ends, repeats at once or after a pre-period, and
+// the primes of the reduced denominator that decide it.
+std::string Art(const TModell& m)
+{
+    const auto nenner = static_cast<std::uint64_t>(m.Gekuerzt.Nenner);
+    const std::string basisPrimzahlen = Primzahlen(m.BasisFaktoren);
+    const std::string derNenner = "der gekürzte Nenner " + Zahl(nenner);
+    if (m.Periode == 0) {
+        return nenner == 1 ? "endlich – der gekürzte Nenner ist 1: eine ganze Zahl"
+                           : "endlich – " + derNenner + " hat keine anderen Primfaktoren als " + basisPrimzahlen +
+                                 ": darum geht die Division auf";
+    }
+    if (m.Vorperiode == 0) {
+        return "rein periodisch – " + derNenner + " hat " + Keinen(m.BasisFaktoren) +
+               ": darum beginnt die Periode gleich nach dem Komma";
+    }
+    const std::string gemeinsam = Primzahlen(m.GemeinsameFaktoren);
+    return "gemischt periodisch – " + derNenner + " hat " + DiePrimfaktoren(m.GemeinsameFaktoren) + " und dazu " +
+           Primzahlen(m.OhneFaktoren) + ": " + gemeinsam + (m.GemeinsameFaktoren.size() == 1 ? " gibt" : " geben") +
+           " die Vorperiode, " + Primzahlen(m.OhneFaktoren) + " die Periode";
+}
+
+// After the pre-period: what is left of the denominator.
+std::string NachDerVorperiode(const TModell& m)
+{
+    if (m.Ohne == 1) {
+        return "nach diesen Stellen geht die Division auf";
+    }
+    return "nach diesen Stellen bleibt nur " + Zahl(m.Ohne) + " als Nenner, der Nenner ohne " +
+           (m.BasisFaktoren.size() == 1 ? "den Faktor " : "die Faktoren ") + Primzahlen(m.BasisFaktoren);
+}
+
+std::string Vorperiode(const TModell& m)
+{
+    const std::uint64_t vp = m.Vorperiode;
+    const std::string basisText = Zahl(static_cast<std::uint64_t>(m.Basis));
     if (vp == 0) {
-        vorperiode = z.Rest == 1 ? "keine"
-                                 : "keine – der Nenner enthält keinen Primfaktor der Basis (" + primzahlen +
-                                       "), die Periode beginnt gleich nach dem Komma";
-    } else {
-        // For each prime of the base in the denominator: its exponent there
-        // divided by its exponent in the base, rounded up.
-        std::string gruende;
-        for (const auto& [p, e] : z.GemeinsameFaktoren) {
-            const auto f = std::find_if(z.BasisFaktoren.begin(), z.BasisFaktoren.end(),
-                                        [p = p](const auto& g) { return g.first == p; })
-                               ->second;
-            const auto ue = static_cast<std::uint64_t>(e);
-            const auto uf = static_cast<std::uint64_t>(f);
-            gruende += (gruende.empty() ? "" : "; ") + Potenz(p, ue) + " im Nenner, " + Potenz(p, uf) + " in " +
-                       basisText + ": ⌈" + Zahl(ue) + "/" + Zahl(uf) + "⌉ = " + Zahl((ue + uf - 1) / uf);
+        if (m.Ohne == 1) {
+            return "keine";
         }
-        vorperiode = Stellen(vp) + " – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die " +
-                     "in der Basis, aufgerundet, und davon die größte: " + gruende + ". Erst " + basisText +
-                     Hochgestellt(vp) + " ist durch " + Produkt(z.GemeinsameFaktoren) +
-                     " teilbar, nach diesen Stellen bleibt nur der Rest als Nenner";
+        return "keine – der Nenner enthält " +
+               (m.Basis == 10 ? std::string("weder 2 noch 5")
+                              : "keinen Primfaktor der Basis (" + Primzahlen(m.BasisFaktoren) + ")") +
+               ", die Periode beginnt gleich nach dem Komma";
     }
-    zeilen.push_back({"Vorperiode", vorperiode});
-
-    if (z.Rest == 1) {
-        zeilen.push_back({"Rest", nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
-                                              : "1 – der Nenner hat nur Primfaktoren der Basis (" + primzahlen + ")"});
-        zeilen.push_back({"Periode", vp == 0 ? "keine – der Bruch ist eine ganze Zahl"
-                                             : "keine – die Entwicklung bricht nach der Vorperiode ab"});
-    } else {
-        const std::string rest = Zahl(z.Rest);
-        const std::string restZerlegung = Produkt(z.RestFaktoren);
-        zeilen.push_back({"Rest", (restZerlegung == rest ? rest : rest + " = " + restZerlegung) +
-                                      " – der Nenner ohne die Primfaktoren der Basis (" + primzahlen + ")"});
-        zeilen.push_back({"Periode", Stellen(z.Laengen.Periode) + ". Das ist die kleinste Zahl k mit " + basisText +
-                                         "ᵏ ≡ 1 (mod " + rest + "): nach k Stellen kehrt der Rest der Division " +
-                                         "wieder. k teilt λ(" + rest + ") = " +
-                                         Zahl(ordnung::Carmichael(z.RestFaktoren)) +
-                                         ", den Wert der Carmichael-Funktion"});
+    if (m.Basis == 10) {
+        const std::string zweiFuenf = "2" + Hochgestellt(static_cast<std::uint64_t>(Exponent(m.GemeinsameFaktoren, 2))) +
+                                      " · 5" +
+                                      Hochgestellt(static_cast<std::uint64_t>(Exponent(m.GemeinsameFaktoren, 5)));
+        return Stellen(vp) + " – die größere der Hochzahlen in " + zweiFuenf + ": erst 10" + Hochgestellt(vp) +
+               " ist durch " + zweiFuenf + " teilbar, " + NachDerVorperiode(m);
     }
+    // For each prime of the base in the denominator: its exponent there
+    // divided by its exponent in the base, rounded up.
+    std::string gruende;
+    for (const auto& [p, e] : m.GemeinsameFaktoren) {
+        const auto ue = static_cast<std::uint64_t>(e);
+        const auto uf = static_cast<std::uint64_t>(Exponent(m.BasisFaktoren, p));
+        gruende += (gruende.empty() ? "" : "; ") + Potenz(p, ue) + " im Nenner, " + Potenz(p, uf) + " in " +
+                   basisText + ": ⌈" + Zahl(ue) + "/" + Zahl(uf) + "⌉ = " + Zahl((ue + uf - 1) / uf);
+    }
+    return Stellen(vp) + " – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die " +
+           "in der Basis, aufgerundet, und davon die größte: " + gruende + ". Erst " + basisText + Hochgestellt(vp) +
+           " ist durch " + Produkt(m.GemeinsameFaktoren) + " teilbar, " + NachDerVorperiode(m);
+}
 
-    const std::uint64_t alle = vp + z.Laengen.Periode;
+// The remainders of the division of the reduced fraction, as far as they
+// are listed: the first where one comes back, none where there are too
+// many to read.
+struct TResteListe {
+    std::string Text;                      // "1, 3, 2, 6, 4, 5, dann wieder 1"
+    std::optional<std::int64_t> Wieder;    // the remainder that comes back
+};
+
+std::optional<TResteListe> ResteListe(const TModell& m)
+{
+    if (static_cast<std::uint64_t>(m.Gekuerzt.Nenner) > MaxLesbarerNenner) {
+        return std::nullopt;
+    }
+    TSchriftlicheDivision d;
+    try {
+        d = SchriftlicheDivision(m.Gekuerzt, MaxReste, m.Basis);
+    } catch (const Exception&) {
+        return std::nullopt;  // a division whose numbers leave 64 bits lists none
+    }
+    TResteListe liste{Zahl(d.Anfangsrest), std::nullopt};
+    for (std::size_t i = 0; i + 1 < d.Schritte.size(); ++i) {
+        liste.Text += ", " + Zahl(d.Schritte[i].Rest);
+    }
+    if (!d.Vollstaendig) {
+        liste.Text += ", …";
+    } else if (d.PeriodeAb) {
+        liste.Wieder = d.Schritte.back().Rest;
+        liste.Text += ", dann wieder " + Zahl(*liste.Wieder);
+    } else if (!d.Schritte.empty()) {
+        liste.Text += ", dann 0";
+    }
+    return liste;
+}
+
+// Why the digits repeat, in the words of the school, with this fraction's
+// remainders.
+std::string Reste(const TModell& m, const std::optional<TResteListe>& liste)
+{
+    const auto nenner = static_cast<std::uint64_t>(m.Gekuerzt.Nenner);
+    if (nenner == 1) {
+        return "keine – durch 1 geht jede Division auf";
+    }
+    std::string text =
+        m.Periode == 0
+            ? "Bei der Division durch " + Zahl(nenner) + " bleibt einmal der Rest 0: dann geht sie auf, und die "
+                                                          "Ziffern enden."
+            : "Bei der Division durch " + Zahl(nenner) + " können nur die Reste 1 bis " + Zahl(nenner - 1) +
+                  " vorkommen; sobald ein Rest wiederkehrt, wiederholen sich die Ziffern.";
+    if (liste) {
+        text += " Bei " + Zahl(checked::magnitude(m.Gekuerzt.Zaehler)) + " : " + Zahl(nenner) +
+                (liste->Text.ends_with("…") ? " beginnen sie mit " : " sind es ") + liste->Text + ".";
+    }
+    return text;
+}
+
+std::string Periode(const TModell& m, const std::optional<TResteListe>& liste, const std::string& grenze)
+{
+    if (m.Periode == 0) {
+        return m.Gekuerzt.Nenner == 1 ? "keine – der Bruch ist eine ganze Zahl"
+                                      : "keine – die Entwicklung bricht nach der Vorperiode ab";
+    }
+    const std::string wieder =
+        liste && liste->Wieder ? "der Rest " + Zahl(*liste->Wieder) : std::string("der erste Rest der Periode");
+    return Stellen(m.Periode) + grenze + ". Nach " + Gruppiert(m.Periode) +
+           (m.Periode == 1 ? " Schritt" : " Schritten") + " kehrt " + wieder + " wieder";
+}
+
+// The explanation from the model, `b` as given, `ziffern` the line of the
+// first digits and `grenze` what a search remainder by remainder misses.
+std::vector<TErklaerungsZeile> AusModell(TBruch b, const TModell& m, std::string ziffern, const std::string& grenze)
+{
+    const auto nenner = static_cast<std::uint64_t>(m.Gekuerzt.Nenner);
+    const std::string basisText = Zahl(static_cast<std::uint64_t>(m.Basis));
+    const std::string primzahlen = Primzahlen(m.BasisFaktoren);
+    std::vector<TErklaerungsZeile> zeilen;
+    zeilen.push_back({"Bruch", m.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
+                                               : Bruch(b) + " = " + Bruch(m.Gekuerzt) + " gekürzt"});
+    if (m.Basis != 10) {
+        zeilen.push_back({"Basis", MitZerlegung(static_cast<std::uint64_t>(m.Basis), m.BasisFaktoren) +
+                                       " – die Zahlen dieser Erklärung stehen zur Basis 10, die Ziffern zur Basis " +
+                                       basisText});
+    }
+    zeilen.push_back({"Art", Art(m)});
+    ordnung::Faktoren nennerFaktoren = m.OhneFaktoren;
+    for (const auto& [p, e] : m.GemeinsameFaktoren) {
+        nennerFaktoren.Mal(p, e);
+    }
+    zeilen.push_back({"Nenner", MitZerlegung(nenner, nennerFaktoren)});
+    zeilen.push_back({"Vorperiode", Vorperiode(m)});
+    const std::optional<TResteListe> liste = ResteListe(m);
+    zeilen.push_back({"Reste", Reste(m, liste)});
+    zeilen.push_back({"Periode", Periode(m, liste, grenze)});
+    const std::uint64_t alle = m.Vorperiode + m.Periode;
     zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern)
                           ? "Erste " + std::to_string(MaxZiffern) + " Nachkommastellen"
                           : std::string("Ziffern"),
-                      InBasisBis(a.Gekuerzt, basis, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen)});
+                      std::move(ziffern)});
+
+    const auto fortgeschritten = [&](std::string titel, std::string text) {
+        zeilen.push_back({std::move(titel), std::move(text), TErklaerungsTeil::Fortgeschrittene});
+    };
+    std::string ohne;
+    if (m.Ohne > 1) {
+        ohne = MitZerlegung(m.Ohne, m.OhneFaktoren);
+    } else {
+        ohne = nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
+                           : "1 – der Nenner hat keine anderen Primfaktoren als " + primzahlen;
+    }
+    fortgeschritten("Nenner ohne " + primzahlen, ohne);
+    if (m.Ohne > 1) {
+        const std::string modul = " (mod " + Zahl(m.Ohne) + ")";
+        fortgeschritten("Ordnung", Gruppiert(m.Periode) + " ist die kleinste Zahl k mit " + basisText + "ᵏ ≡ 1" +
+                                       modul + ", die Ordnung von " + basisText + " modulo " + Zahl(m.Ohne) +
+                                       ": die Länge der Periode");
+        fortgeschritten("Carmichael-Funktion", "λ(" + Zahl(m.Ohne) + ") = " + Zahl(m.Carmichael) +
+                                                   ", und die Länge der Periode teilt λ(" + Zahl(m.Ohne) + ")");
+    }
     return zeilen;
 }
 
 }  // namespace
-
-std::string Gruppiert(std::uint64_t w)
-{
-    std::string ziffern = std::to_string(w);
-    for (std::size_t i = ziffern.size(); i > 3; i -= 3) {
-        ziffern.insert(i - 3, 1, '.');
-    }
-    return ziffern;
-}
 
 std::string Hochgestellt(std::uint64_t w)
 {
@@ -296,52 +459,12 @@ std::vector<TErklaerungsZeile> Erklaerung(TBruch b, const TPeriodenAnalyse& a, c
     PruefeDezimalzeichen(dezimalzeichen);
     PruefeBasis(basis);
     if (basis != 10) {
-        return ErklaerungInBasis(b, a, dezimalzeichen, basis);
+        return AusModell(b, ModellInBasis(a.Gekuerzt, basis),
+                          InBasisBis(a.Gekuerzt, basis, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen), "");
     }
-    std::vector<TErklaerungsZeile> zeilen;
-
-    zeilen.push_back({"Bruch", a.Gekuerzt == b ? Bruch(b) + ", bereits gekürzt"
-                                               : Bruch(b) + " = " + Bruch(a.Gekuerzt) + " gekürzt"});
-    const std::string zerlegung = Zerlegung(a);
-    const std::string nenner = Zahl(a.Gekuerzt.Nenner);
-    zeilen.push_back({"Nenner", zerlegung == nenner ? nenner + (a.Rest > 1 ? ", eine Primzahl" : "")
-                                                    : nenner + " = " + zerlegung});
-
-    const std::string zwei = "2" + Hochgestellt(static_cast<std::uint64_t>(a.Zweier));
-    const std::string fuenf = "5" + Hochgestellt(static_cast<std::uint64_t>(a.Fuenfer));
-    const auto vp = static_cast<std::uint64_t>(a.Vorperiode);
-    std::string vorperiode = Stellen(vp) + " – die größere der Hochzahlen in " + zwei + " · " + fuenf +
-                             ": erst 10" + Hochgestellt(vp) + " ist durch " + zwei + " · " + fuenf +
-                             " teilbar, nach diesen Stellen bleibt nur der Rest als Nenner";
-    if (vp == 0) {
-        vorperiode = a.Rest == 1 ? "keine" : "keine – der Nenner enthält weder 2 noch 5, die Periode beginnt "
-                                              "gleich nach dem Komma";
-    }
-    zeilen.push_back({"Vorperiode", vorperiode});
-
-    if (a.Rest == 1) {
-        zeilen.push_back({"Rest", a.Gekuerzt.Nenner == 1 ? "1 – der Nenner ist 1: eine ganze Zahl"
-                                                        : "1 – der Nenner hat nur die Faktoren 2 und 5"});
-        zeilen.push_back({"Periode", vp == 0 ? "keine – der Bruch ist eine ganze Zahl"
-                                             : "keine – die Entwicklung bricht nach der Vorperiode ab"});
-    } else {
-        const std::string rest = RestZerlegung(a);
-        zeilen.push_back({"Rest", (rest == Zahl(a.Rest) ? rest : Zahl(a.Rest) + " = " + rest) +
-                                      " – der Nenner ohne die Faktoren 2 und 5"});
-        const std::string modul = " (mod " + Zahl(a.Rest) + ")";
-        zeilen.push_back({"Periode", Stellen(a.Periode) + GrenzeDerSchrittweisenSuche(a) +
-                                         ". Das ist die kleinste Zahl k mit 10ᵏ ≡ 1" + modul +
-                                         ": nach k Stellen kehrt der Rest der Division wieder. k teilt λ(" +
-                                         Zahl(a.Rest) + ") = " + Zahl(a.Carmichael) +
-                                         ", den Wert der Carmichael-Funktion"});
-    }
-
-    const std::uint64_t alle = vp + a.Periode;
-    zeilen.push_back({alle > static_cast<std::uint64_t>(MaxZiffern)
-                          ? "Erste " + std::to_string(MaxZiffern) + " Nachkommastellen"
-                          : std::string("Ziffern"),
-                      ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen)});
-    return zeilen;
+    std::string grenze = a.Rest == 1 ? std::string() : GrenzeDerSchrittweisenSuche(a);
+    return AusModell(b, ModellZurBasis10(a), ErsteZiffern(a, static_cast<std::uint64_t>(MaxZiffern), dezimalzeichen),
+                      grenze);
 }
 
 }  // namespace
@@ -354,6 +477,25 @@ std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, char dezimalzeichen, int 
 std::vector<TErklaerungsZeile> ErklaereBruch(const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
 {
     return Erklaerung(a.Gekuerzt, a, dezimalzeichen, basis);
+}
+
+std::vector<TErklaerungsZeile> ErklaereBruch(TBruch b, const TPeriodenAnalyse& a, char dezimalzeichen, int basis)
+{
+    return Erklaerung(b, a, dezimalzeichen, basis);
+}
+
+std::vector<std::string> ErklaerungsText(const std::vector<TErklaerungsZeile>& zeilen)
+{
+    std::vector<std::string> text;
+    bool fortgeschritten = false;
+    for (const TErklaerungsZeile& z : zeilen) {
+        if (z.Teil == TErklaerungsTeil::Fortgeschrittene && !fortgeschritten) {
+            text.emplace_back(FortgeschritteneTitel);
+            fortgeschritten = true;
+        }
+        text.push_back(z.Titel + ": " + z.Text);
+    }
+    return text;
 }
 
 }  // namespace quotiva

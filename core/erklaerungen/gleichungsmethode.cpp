@@ -66,9 +66,11 @@ std::string MalX(std::size_t m, int basis)
     return basis <= 10 ? "10" + Hochgestellt(std::string_view(hoch)) + "·x" : "10^" + hoch + "·x";
 }
 
-// The digits a notation stands for: its integer part without leading zeros,
-// the pre-period and the period, upper-case.
+// The digits a notation stands for: its sign (U+2212 for a negative value,
+// else nothing), its integer part without leading zeros, the pre-period and
+// the period, upper-case.
 struct TZiffern {
+    std::string Vorzeichen;
     std::string Ganz;
     std::string Vorperiode;
     std::string Periode;
@@ -95,11 +97,11 @@ struct TZiffern {
         return OhneNullen(std::move(wert));
     }
 
-    // "10^m·x = <integer part>,<digits up to position bis>…", with
+    // "10^m·x = <sign><integer part>,<digits up to position bis>…", with
     // `dezimalzeichen` for the comma.
     std::string Zeile(std::size_t m, std::size_t bis, char dezimalzeichen, int basis) const
     {
-        std::string text = MalX(m, basis) + " = " + Verschoben(m);
+        std::string text = MalX(m, basis) + " = " + Vorzeichen + Verschoben(m);
         if (Periode.empty()) {
             if (m < Vorperiode.size()) {
                 text += dezimalzeichen + Vorperiode.substr(m);
@@ -152,7 +154,10 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezim
     std::string verschoben;  // an exponent's digits moved
     const TNotation n =
         OhneExponent(basis == 10 ? LiesNotation(notation) : NotationInBasis(notation, basis), verschoben);
-    const TZiffern z{OhneNullen(Gross(n.Ganzteil)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
+    // A negative value is worked with as it is, every side of every line
+    // negative, so that the lines lead to the answer they end in.
+    const std::string vz = ergebnis.Zaehler < 0 ? std::string(Minus) : std::string();
+    const TZiffern z{vz, OhneNullen(Gross(n.Ganzteil)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
     const std::size_t v = z.Vorperiode.size();
     const std::size_t k = z.Periode.size();
     if (k > MaxGleichungsStellen) {
@@ -171,9 +176,9 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezim
         if (v > 0) {
             // Shifted past the last digit, the value is an integer.
             zeilen.push_back(z.Zeile(v, 0, dezimalzeichen, basis));
-            zeilen.push_back("x = " + Kette({z.Verschoben(v) + "/1" + std::string(v, '0'), gekuerzt, dezimal}, ""));
+            zeilen.push_back("x = " + Kette({z.Verschoben(v) + "/1" + std::string(v, '0'), gekuerzt, dezimal}, vz));
         } else {
-            zeilen.back() = "x = " + Kette({z.Verschoben(0), gekuerzt, dezimal}, "");
+            zeilen.back() = "x = " + Kette({z.Verschoben(0), gekuerzt, dezimal}, vz);
         }
     } else {
         // Shifted by v and by v + k digits, the repeating tails line up, and
@@ -190,13 +195,11 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezim
         const std::string nenner =
             std::string(k, ZiffernZeichen(static_cast<std::uint64_t>(basis - 1))) + std::string(v, '0');
         const std::string differenz = Differenz(a, b, basis);
-        zeilen.push_back(MalX(v + k, basis) + " " + std::string(Minus) + " " + MalX(v, basis) + " = " + a + " " +
-                         std::string(Minus) + " " + b);
-        zeilen.push_back(nenner + "·x = " + differenz);
-        zeilen.push_back("x = " + Kette({differenz + "/" + nenner, gekuerzt, dezimal}, ""));
-    }
-    if (ergebnis.Zaehler < 0) {
-        zeilen.push_back(std::string(Minus) + "x = " + Kette({gekuerzt, dezimal}, Minus));
+        // Negative: −a − (−b), written −a + b.
+        zeilen.push_back(MalX(v + k, basis) + " " + std::string(Minus) + " " + MalX(v, basis) + " = " + vz + a + " " +
+                         (vz.empty() ? std::string(Minus) : std::string("+")) + " " + b);
+        zeilen.push_back(nenner + "·x = " + vz + differenz);
+        zeilen.push_back("x = " + Kette({differenz + "/" + nenner, gekuerzt, dezimal}, vz));
     }
     if (basis != 10) {
         zeilen.insert(zeilen.begin(), BasisSatz(basis) + (gekuerzt == dezimal ? "" : " Nach dem letzten „=“ steht der Wert zur Basis 10."));

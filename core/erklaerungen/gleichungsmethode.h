@@ -22,8 +22,11 @@ namespace quotiva {
 // are; periods and pre-periods of up to MaxGleichungsStellen digits are
 // written out, a longer one gets one sentence instead of the lines. A
 // notation without fractional digits is its own answer in one line
-// ("x = 7"). For a negative notation x is its magnitude, and a last line
-// gives −x. Every decimal sign written is `dezimalzeichen`.
+// ("x = 7"). A negative value is worked with as it is: every line's right
+// side carries its minus (U+2212), the subtraction of the shifted lines is
+// written "−a + b" ("1000000·x − x = −3142857 + 3"), and the last line is
+// the negative answer ("x = −3142854/999999 = −22/7"). Every decimal sign
+// written is `dezimalzeichen`.
 //
 // In a base other than 10 (2 to 36) the notation is read in that base and
 // every number of the lines is written in it, digits 0-9 then A-Z: x is

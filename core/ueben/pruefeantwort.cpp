@@ -333,9 +333,9 @@ TPruefung PruefeLaengen(TBruch b, std::string_view antwort)
     if (*p != l.Periode) {
         return Ergebnis(TAntwortFehler::FalscheLaenge, "Die Länge der Periode stimmt nicht.",
                         Hinweis([&] {
-                            return "Rest: " + Erklaerungszeile(b, "Rest") +
-                                   ". Die Periode ist so lang wie die kleinste Zahl k, für die 10ᵏ − 1 durch diesen "
-                                   "Rest teilbar ist; ist er 1, gibt es keine Periode.";
+                            return "Der Nenner ohne 2 und 5: " + Erklaerungszeile(b, "Nenner ohne 2 und 5") +
+                                   ". Die Periode ist so lang wie die kleinste Zahl k, für die 10ᵏ − 1 durch diese "
+                                   "Zahl teilbar ist; ist sie 1, gibt es keine Periode.";
                         }),
                         2);
     }

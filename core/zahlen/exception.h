@@ -59,6 +59,14 @@ public:
 // this too; only the German message (MeldungAufDeutsch) tells the two apart.
 class EZahlZuGross : public EIntOverflow {};
 
+// A number of a fraction's text that a digit takes outside the signed
+// 64-bit range: a syntax error at that digit, which the page names in plain
+// words as a number too large (MeldungAufDeutsch).
+class EZahlZuGrossImText : public ESyntaxException {
+public:
+    using ESyntaxException::ESyntaxException;
+};
+
 // Raised instead of an integer division by zero.
 class EDivByZero : public Exception {
 public:

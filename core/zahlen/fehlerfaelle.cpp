@@ -13,12 +13,12 @@ namespace {
 constexpr std::string_view GanzzahlUeberlauf = "Ganzzahlüberlauf";
 constexpr std::string_view PeriodeZuLang = "Periode zu lang";
 
-// ESyntaxException "kein <was>: <fehler> an Position <n>".
+// ESyntaxException (or the subclass E) "kein <was>: <fehler> an Position <n>".
+template <class E = ESyntaxException>
 [[noreturn]] void Kein(std::string_view was, std::string_view fehler, std::size_t position)
 {
-    throw ESyntaxException("kein " + std::string(was) + ": " + std::string(fehler) + " an Position " +
-                               std::to_string(position),
-                           position);
+    throw E("kein " + std::string(was) + ": " + std::string(fehler) + " an Position " + std::to_string(position),
+            position);
 }
 
 }  // namespace
@@ -160,8 +160,7 @@ void KeinBruch(TBruchTextFehler fehler, std::size_t position)
         was = "Klammer fehlt";
         break;
     case TBruchTextFehler::ZahlZuGross:
-        was = "Zahl zu groß";
-        break;
+        Kein<EZahlZuGrossImText>("Bruch", "Zahl zu groß", position);
     }
     Kein("Bruch", was, position);
 }

@@ -104,7 +104,8 @@ enum class TBruchTextFehler {
 
 // ESyntaxException "kein Bruch: unerwartetes Zeichen an Position <n>",
 // "... Ziffer fehlt an Position <n>", "... Bruchstrich fehlt an Position <n>",
-// "... Klammer fehlt an Position <n>" or "... Zahl zu groß an Position <n>".
+// "... Klammer fehlt an Position <n>" or, as its subclass
+// EZahlZuGrossImText, "... Zahl zu groß an Position <n>".
 [[noreturn]] void KeinBruch(TBruchTextFehler fehler, std::size_t position);
 
 // What keeps a text from being an expression (LiesAusdruck).

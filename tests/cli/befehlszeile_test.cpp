@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/quotiva.h"
@@ -264,8 +266,12 @@ TEST(QuotivaCli, ExplainsOnRequest)
     const Lauf l = Starte({"--erklaerung", "1/28"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.aus.substr(0, 19), "0,03p571428\n\tBruch:");
+    EXPECT_TRUE(Enthaelt(l.aus, "\tArt: gemischt periodisch – der gekürzte Nenner 28 hat den Primfaktor 2 und dazu 7: "
+                                "2 gibt die Vorperiode, 7 die Periode\n"));
     EXPECT_TRUE(Enthaelt(l.aus, "\tNenner: 28 = 2² · 7\n"));
-    EXPECT_TRUE(Enthaelt(l.aus, "\tZiffern: 0,03p571428\n"));
+    EXPECT_TRUE(Enthaelt(l.aus, "\tZiffern: 0,03p571428\n\tFür Fortgeschrittene\n\tNenner ohne 2 und 5: 7, eine "
+                                "Primzahl\n\tOrdnung: 6 ist die kleinste Zahl k mit 10ᵏ ≡ 1 (mod 7), die Ordnung "
+                                "von 10 modulo 7: die Länge der Periode\n"));
 }
 
 TEST(QuotivaCli, ShowsTheWayAPupilGetsThere)
@@ -407,7 +413,11 @@ TEST(QuotivaCli, PointEverywhere)
     const auto j = JsonZeilen(Starte({"--json", "--punkt", "--rechenweg", "--erklaerung", "22/7"}).aus);
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["rechenweg"][0], " 22 : 7 = 3.1̅4̅2̅8̅5̅7̅");
-    EXPECT_EQ(j[0]["erklaerung"].back(), "Ziffern: 3.p142857");
+    const auto& erklaerung = j[0]["erklaerung"];
+    const auto ziffern = std::find(erklaerung.begin(), erklaerung.end(), "Ziffern: 3.p142857");
+    ASSERT_NE(ziffern, erklaerung.end());
+    EXPECT_EQ(*std::next(ziffern), "Für Fortgeschrittene");
+    EXPECT_EQ(erklaerung.back(), "Carmichael-Funktion: λ(7) = 6, und die Länge der Periode teilt λ(7)");
 }
 
 // Every message German; an input or a value quoted in one shows its control

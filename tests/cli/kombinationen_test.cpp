@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/hauptprogramm.h"
+#include "core/erklaerungen/erklaerung.h"
 #include "jsonform.h"
 #include "referenz.h"
 
@@ -252,9 +253,24 @@ void PruefeErklaerung(const std::vector<std::string>& zeilen, const TErwartet& x
         return std::find_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.rfind(anfang, 0) == 0; }) !=
                zeilen.end();
     };
+    EXPECT_TRUE(beginnt("Art: " + std::string(x.periode == 0      ? "endlich – "
+                                              : x.vorperiode == 0 ? "rein periodisch – "
+                                                                  : "gemischt periodisch – ")));
     EXPECT_TRUE(beginnt("Vorperiode: " + stellen(x.vorperiode)));
     EXPECT_TRUE(beginnt("Periode: " + stellen(x.periode)));
     EXPECT_TRUE(beginnt("Ziffern: " + x.pForm) && !beginnt("Ziffern: " + x.pForm + "…")) << x.pForm;
+    // The number theory after its heading, the order only for a period.
+    const auto kopf = std::find(zeilen.begin(), zeilen.end(), std::string(quotiva::FortgeschritteneTitel));
+    ASSERT_NE(kopf, zeilen.end());
+    EXPECT_EQ(std::find_if(zeilen.begin(), kopf, [](const std::string& z) { return z.rfind("Ordnung: ", 0) == 0; }), kopf);
+    EXPECT_EQ(beginnt("Ordnung: "), x.periode > 0);
+}
+
+// The lines of the explanation's second part, after its heading.
+bool IstFortgeschritten(const std::string& zeile)
+{
+    return zeile == quotiva::FortgeschritteneTitel || zeile.rfind("Nenner ohne ", 0) == 0 || zeile.rfind("Ordnung: ", 0) == 0 ||
+           zeile.rfind("Carmichael-Funktion: ", 0) == 0;
 }
 
 // Lines of the text output that stand under the answer, without their tab.
@@ -295,7 +311,10 @@ void PruefeText(const std::string& aus, const std::vector<int>& zeile, const TEr
                rest[erklaerung].rfind("Ziffern: ", 0) != 0 && rest[erklaerung].rfind("Erste ", 0) != 0) {
             ++erklaerung;
         }
-        ++erklaerung;  // the digits close it
+        ++erklaerung;  // the digits close the school's part
+        while (erklaerung < rest.size() && IstFortgeschritten(rest[erklaerung])) {
+            ++erklaerung;
+        }
         PruefeErklaerung({rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(std::min(erklaerung, rest.size()))}, x);
     }
     if (zeile[Rechenweg] == 1) {

@@ -10,7 +10,7 @@ import { browserFuerAlleTests, neueSeite, WURZEL } from './umgebung.mjs';
 import * as ref from './referenz.mjs';
 
 // A value outside 64 bits: the number read, or the result.
-const UEBERLAUF = /^(Die Zahl ist zu groß|Das Ergebnis passt nicht in 64 Bit): /;
+const UEBERLAUF = /^(Die Zahl ist zu groß: höchstens 9\.223\.372\.036\.854\.775\.807|Das Ergebnis passt nicht: Zähler und Nenner dürfen höchstens 9\.223\.372\.036\.854\.775\.807 sein)$/;
 
 let seite;
 let konsole;
@@ -370,6 +370,10 @@ describe('the page\'s result in one call', () => {
                 geschrieben: bruch ? { zaehler: wie.split('/')[0], nenner: wie.split('/')[1] } : null,
                 notation: bruch ? null : wie,
             }, text);
+            // The page explains a fraction as typed.
+            if (bruch && wie !== `${z}/${n}`) {
+                einzeln.erklaerung.wert[0] = `Bruch: ${wie} = ${n === '1' ? z : `${z}/${n}`} gekürzt`;
+            }
             for (const teil of ['zaehler', 'nenner', 'notation', 'vorperiode', 'periode', 'naeherung', 'erklaerung', 'rechenweg']) {
                 assert.deepEqual(e[teil], einzeln[teil], `${text}: ${teil}`);
             }
@@ -393,7 +397,8 @@ describe('the page\'s result in one call', () => {
                 for (const [lesart, s] of Object.entries(einzeln.suche)) {
                     const { zaehler: sz, nenner: sn, erklaerung } = e.suche[lesart].wert;
                     assert.deepEqual({ zaehler: sz, nenner: sn }, s.wert, `${text} ${lesart}`);
-                    assert.ok(erklaerung.includes(`${sz}/${sn}`), `${text} ${lesart}: ${erklaerung}`);
+                    // A whole number is written as itself.
+                    assert.ok(erklaerung.includes(` ist ${sn === '1' ? sz : `${sz}/${sn}`} (genau `), `${text} ${lesart}: ${erklaerung}`);
                 }
                 assert.deepEqual(Object.keys(e.suche), ['gerundet', 'abgeschnitten'], text);
             }

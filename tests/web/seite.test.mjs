@@ -219,6 +219,77 @@ test('a failure: the German message, the input kept, the result gone, axe finds 
     assert.deepEqual(konsole, []);
 });
 
+test('the explanation in school words, the number theory closed apart, every notation overlined', async () => {
+    await oeffne();
+    const zeilen = (id) => seite.$$eval(`#${id} > li`, (li) => li.map((e) => e.textContent));
+    const zeile = async (id, titel) => (await zeilen(id)).find((z) => z.startsWith(`${titel}: `));
+    await rechne('1/7');
+    assert.equal(await zeile('erklaerung', 'Art'), 'Art: rein periodisch – der gekürzte Nenner 7 hat weder 2 noch 5 als '
+        + 'Primfaktor: darum beginnt die Periode gleich nach dem Komma');
+    assert.equal(await zeile('erklaerung', 'Reste'), 'Reste: Bei der Division durch 7 können nur die Reste 1 bis 6 '
+        + 'vorkommen; sobald ein Rest wiederkehrt, wiederholen sich die Ziffern. Bei 1 : 7 sind es 1, 3, 2, 6, 4, 5, '
+        + 'dann wieder 1.');
+    // The number theory only in its own section, closed at first.
+    assert.equal(await text('fortgeschrittene-titel'), 'Für Fortgeschrittene');
+    assert.ok(await sichtbar('fortgeschrittene'));
+    assert.equal(await seite.$eval('#fortgeschrittene', (d) => d.open), false);
+    assert.ok((await zeilen('erklaerung')).every((z) => !z.includes('λ') && !z.includes('≡') && !z.startsWith('Rest:')));
+    assert.match(await zeile('erklaerung-fortgeschritten', 'Carmichael-Funktion'), /λ\(7\) = 6/);
+    // The digits overlined by a span, heard in words; no combining overline
+    // and no p form shown anywhere in the explanation.
+    assert.deepEqual(await seite.$$eval('#erklaerung .periode', (e) => e.map((x) => x.textContent)), ['142857']);
+    assert.match(await zeile('erklaerung', 'Ziffern'), /^Ziffern: 0,142857null Komma, Periode eins vier zwei acht fünf sieben$/);
+    const gezeigt = await seite.$eval('#erklaerung-teil', (e) => [...e.querySelectorAll('li')].map((li) => {
+        const kopie = li.cloneNode(true);
+        kopie.querySelectorAll('.nur-vorlesen').forEach((n) => n.remove());
+        return kopie.textContent;
+    }).join('\n'));
+    assert.doesNotMatch(gezeigt, /\u0305|[\d,]p\d/);
+
+    for (const [eingabe, art] of [['1/6', 'gemischt periodisch'], ['3/8', 'endlich'], ['-22/7', 'rein periodisch']]) {
+        await rechne(eingabe);
+        assert.ok((await zeile('erklaerung', 'Art')).startsWith(`Art: ${art} – `), eingabe);
+    }
+    assert.ok((await zeile('erklaerung', 'Reste')).endsWith(' Bei 22 : 7 sind es 1, 3, 2, 6, 4, 5, dann wieder 1.'));
+
+    // The equation method of a negative decimal works with its value throughout.
+    await rechne('-3,p142857');
+    const rechenweg = (await text('rechenweg')).split('\n');
+    assert.equal(rechenweg.at(-1), 'x = −3142854/999999 = −22/7');
+    assert.equal(rechenweg[0], 'x = −3,142857142…');
+    assert.ok(!rechenweg.some((z) => z.startsWith('−x')));
+
+    // A whole number as itself; the rounding card's notation overlined.
+    await rechne('21/3');
+    assert.equal(await text('bruch'), '7');
+    assert.equal(await zeile('erklaerung', 'Bruch'), 'Bruch: 21/3 = 7 gekürzt');
+    await rechne('0,142857');
+    assert.deepEqual(await seite.$$eval('#suche-liste .periode', (e) => e.map((x) => x.textContent)), ['142857', '142857']);
+    assert.deepEqual(konsole, []);
+});
+
+test('errors in plain words: an empty field, a number too large, a result that does not fit', async () => {
+    await oeffne();
+    await seite.$eval('#eingabe', (e) => {
+        e.value = '  ';
+        e.focus();
+    });
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction(() => document.getElementById('fehler').textContent !== '');
+    assert.equal(await text('fehler'), 'Bitte einen Bruch oder eine Dezimalzahl eingeben');
+    for (const eingabe of ['99999999999999999999', '-99999999999999999999,5', '1/99999999999999999999']) {
+        await rechne('1/3');  // the same message twice would not be announced anew
+        await rechne(eingabe);
+        assert.equal(await text('fehler'), 'Die Zahl ist zu groß: höchstens 9.223.372.036.854.775.807', eingabe);
+    }
+    // In a fraction, the caret on the digit that makes it too large.
+    assert.deepEqual(await seite.$eval('#eingabe', (e) => [e.selectionStart, e.selectionEnd]), [20, 21]);
+    await rechne('-9223372036854775808/-1');
+    assert.equal(await text('fehler'),
+        'Das Ergebnis passt nicht: Zähler und Nenner dürfen höchstens 9.223.372.036.854.775.807 sein');
+    assert.deepEqual(konsole, []);
+});
+
 test('rounded digits read as a calculator rounds; every digit of the approximation', async () => {
     await oeffne();
     await rechne('0,8');

@@ -63,9 +63,22 @@ TEST_F(ErklaerungTest, ExplainsTheLastComputedFraction)
     EXPECT_TRUE(text.contains("Bruch: 1/28, bereits gekürzt")) << text.toStdString();
     EXPECT_TRUE(text.contains("Nenner: 28 = 2² · 7")) << text.toStdString();
     EXPECT_TRUE(text.contains("Vorperiode: 2 Stellen")) << text.toStdString();
-    EXPECT_TRUE(text.contains("10ᵏ ≡ 1 (mod 7)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("λ(7) = 6")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ziffern: 0,03p571428")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Art: gemischt periodisch")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Reste: Bei der Division durch 28 können nur die Reste 1 bis 27 vorkommen; sobald ein "
+                              "Rest wiederkehrt, wiederholen sich die Ziffern. Bei 1 : 28 sind es 1, 10, 16, 20, 4, "
+                              "12, 8, 24, dann wieder 16."))
+        << text.toStdString();
+    // The school's words, the other bases, then the number theory in a
+    // section of its own.
+    const qsizetype kopf = text.indexOf(QStringLiteral("\nFür Fortgeschrittene\n"));
+    ASSERT_GE(kopf, 0) << text.toStdString();
+    EXPECT_LT(text.indexOf("Ziffern: 0,03p571428"), kopf);
+    EXPECT_LT(text.indexOf("Basis 16: "), kopf);
+    EXPECT_GT(text.indexOf("10ᵏ ≡ 1 (mod 7)"), kopf) << text.toStdString();
+    EXPECT_GT(text.indexOf("λ(7) = 6"), kopf) << text.toStdString();
+    EXPECT_GT(text.indexOf("Nenner ohne 2 und 5: 7, eine Primzahl"), kopf) << text.toStdString();
+    EXPECT_LT(text.indexOf("Nenner ohne 2 und 5"), text.indexOf("Rechenweg"));
 }
 
 TEST_F(ErklaerungTest, FollowsEachNewComputationInBothDirections)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,48 +27,173 @@ TEST(ErklaereBruch, ExplainsOneTwentyEighth)
 {
     const auto zeilen = ErklaereBruch(TBruch{2, 56});
     EXPECT_EQ(Zeile(zeilen, "Bruch"), "2/56 = 1/28 gekürzt");
+    EXPECT_EQ(Zeile(zeilen, "Art"), "gemischt periodisch – der gekürzte Nenner 28 hat den Primfaktor 2 und dazu 7: "
+                                    "2 gibt die Vorperiode, 7 die Periode");
     EXPECT_EQ(Zeile(zeilen, "Nenner"), "28 = 2² · 7");
     EXPECT_EQ(Zeile(zeilen, "Vorperiode"),
               "2 Stellen – die größere der Hochzahlen in 2² · 5⁰: erst 10² ist durch 2² · 5⁰ teilbar, nach diesen "
-              "Stellen bleibt nur der Rest als Nenner");
-    EXPECT_EQ(Zeile(zeilen, "Rest"), "7 – der Nenner ohne die Faktoren 2 und 5");
-    EXPECT_EQ(Zeile(zeilen, "Periode"),
-              "6 Stellen. Das ist die kleinste Zahl k mit 10ᵏ ≡ 1 (mod 7): nach k Stellen kehrt der Rest der "
-              "Division wieder. k teilt λ(7) = 6, den Wert der Carmichael-Funktion");
+              "Stellen bleibt nur 7 als Nenner, der Nenner ohne die Faktoren 2 und 5");
+    EXPECT_EQ(Zeile(zeilen, "Reste"),
+              "Bei der Division durch 28 können nur die Reste 1 bis 27 vorkommen; sobald ein Rest wiederkehrt, "
+              "wiederholen sich die Ziffern. Bei 1 : 28 sind es 1, 10, 16, 20, 4, 12, 8, 24, dann wieder 16.");
+    EXPECT_EQ(Zeile(zeilen, "Periode"), "6 Stellen. Nach 6 Schritten kehrt der Rest 16 wieder");
     EXPECT_EQ(Zeile(zeilen, "Ziffern"), "0,03p571428");
+    EXPECT_EQ(Zeile(zeilen, "Nenner ohne 2 und 5"), "7, eine Primzahl");
+    EXPECT_EQ(Zeile(zeilen, "Ordnung"),
+              "6 ist die kleinste Zahl k mit 10ᵏ ≡ 1 (mod 7), die Ordnung von 10 modulo 7: die Länge der Periode");
+    EXPECT_EQ(Zeile(zeilen, "Carmichael-Funktion"), "λ(7) = 6, und die Länge der Periode teilt λ(7)");
 }
 
-TEST(ErklaereBruch, GivesLengthsWhereAStepwiseSearchStops)
+// The school's words first, the number theory after them in its own part;
+// "Rest" is only ever the remainder of the division.
+TEST(ErklaereBruch, LeadsWithTheSchoolAndKeepsTheNumberTheoryApart)
 {
-    const auto lang = ErklaereBruch(TBruch{1, 2000003});
-    EXPECT_EQ(Zeile(lang, "Periode").rfind("1.000.001 Stellen – länger als die 1.000.000 Stellen, die eine Suche "
-                                           "Stelle für Stelle erreicht. ",
-                                           0),
-              0u);
-    EXPECT_EQ(Zeile(lang, "Erste 2000 Nachkommastellen"), BruchZuDeziErgebnis(TBruch{1, 2000003}).Notation);
+    for (const TBruch b : {TBruch{1, 7}, TBruch{2, 56}, TBruch{-3, 8}, TBruch{14, 2}, TBruch{1, 2000003}}) {
+        for (const int basis : {10, 16}) {
+            const auto zeilen = ErklaereBruch(b, ',', basis);
+            SCOPED_TRACE(std::to_string(b.Zaehler) + "/" + std::to_string(b.Nenner) + " zur Basis " +
+                         std::to_string(basis));
+            const auto erste = std::find_if(zeilen.begin(), zeilen.end(), [](const TErklaerungsZeile& z) {
+                return z.Teil == TErklaerungsTeil::Fortgeschrittene;
+            });
+            ASSERT_NE(erste, zeilen.end());
+            EXPECT_TRUE(std::all_of(erste, zeilen.end(), [](const TErklaerungsZeile& z) {
+                return z.Teil == TErklaerungsTeil::Fortgeschrittene;
+            }));
+            EXPECT_EQ(zeilen.front().Titel, "Bruch");
+            EXPECT_EQ(zeilen[basis == 10 ? 1 : 2].Titel, "Art");
+            for (auto z = zeilen.begin(); z != erste; ++z) {
+                EXPECT_EQ(z->Text.find("λ"), std::string::npos) << z->Titel;
+                EXPECT_EQ(z->Text.find("≡"), std::string::npos) << z->Titel;
+                EXPECT_NE(z->Titel, "Rest");
+            }
+            const std::vector<std::string> text = ErklaerungsText(zeilen);
+            ASSERT_EQ(text.size(), zeilen.size() + 1);
+            const auto kopf = static_cast<std::size_t>(erste - zeilen.begin());
+            EXPECT_EQ(text[kopf], FortgeschritteneTitel);
+            EXPECT_EQ(text[kopf + 1], erste->Titel + ": " + erste->Text);
+            EXPECT_EQ(text.front(), "Bruch: " + zeilen.front().Text);
+        }
+    }
+}
 
-    const auto guard = ErklaereBruch(TBruch{-1, 1000000000000000001});
-    EXPECT_EQ(Zeile(guard, "Nenner"), "1000000000000000001 = 101 · 9901 · 999999000001");
-    EXPECT_NE(Zeile(guard, "Periode").find("36 Stellen – eine Suche Stelle für Stelle bricht mit „Periode zu lang“ ab, "
-                                           "weil sie einen Rest über 922337203685477580 nicht mehr mit 10 malnehmen "
-                                           "kann. "),
-              std::string::npos);
-    EXPECT_EQ(Zeile(guard, "Ziffern"), "-0,p" + referenz::Nachkomma(1, 1000000000000000001, 36));
+// The kind of expansion from the prime factors of the reduced denominator.
+TEST(ErklaereBruch, NamesTheKindByThePrimeFactors)
+{
+    const struct {
+        TBruch Bruch;
+        int Basis;
+        const char* Art;
+    } faelle[] = {
+        {{3, 8}, 10, "endlich – der gekürzte Nenner 8 hat keine anderen Primfaktoren als 2 und 5: darum geht die "
+                     "Division auf"},
+        {{21, 3}, 10, "endlich – der gekürzte Nenner ist 1: eine ganze Zahl"},
+        {{1, 7}, 10, "rein periodisch – der gekürzte Nenner 7 hat weder 2 noch 5 als Primfaktor: darum beginnt die "
+                     "Periode gleich nach dem Komma"},
+        {{1, 6}, 10, "gemischt periodisch – der gekürzte Nenner 6 hat den Primfaktor 2 und dazu 3: 2 gibt die "
+                     "Vorperiode, 3 die Periode"},
+        {{-7, 30}, 10, "gemischt periodisch – der gekürzte Nenner 30 hat die Primfaktoren 2 und 5 und dazu 3: 2 und 5 "
+                       "geben die Vorperiode, 3 die Periode"},
+        {{1, 3}, 16, "rein periodisch – der gekürzte Nenner 3 hat den Primfaktor 2 nicht: darum beginnt die Periode "
+                     "gleich nach dem Komma"},
+        {{1, 7}, 30, "rein periodisch – der gekürzte Nenner 7 hat keinen der Primfaktoren 2, 3 und 5: darum beginnt "
+                     "die Periode gleich nach dem Komma"},
+        {{5, 6}, 6, "endlich – der gekürzte Nenner 6 hat keine anderen Primfaktoren als 2 und 3: darum geht die "
+                    "Division auf"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Zeile(ErklaereBruch(f.Bruch, ',', f.Basis), "Art"), f.Art) << f.Bruch.Zaehler << "/" << f.Bruch.Nenner;
+    }
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 30}), "Nenner"), "30 = 2 · 3 · 5");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 7}), "Reste"),
+              "Bei der Division durch 7 können nur die Reste 1 bis 6 vorkommen; sobald ein Rest wiederkehrt, "
+              "wiederholen sich die Ziffern. Bei 1 : 7 sind es 1, 3, 2, 6, 4, 5, dann wieder 1.");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 7}), "Periode"), "6 Stellen. Nach 6 Schritten kehrt der Rest 1 wieder");
+    EXPECT_TRUE(Zeile(ErklaereBruch(TBruch{-22, 7}), "Reste").ends_with(" Bei 22 : 7 sind es 1, 3, 2, 6, 4, 5, dann wieder 1."));
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{3, 8}), "Reste"),
+              "Bei der Division durch 8 bleibt einmal der Rest 0: dann geht sie auf, und die Ziffern enden. Bei 3 : 8 "
+              "sind es 3, 6, 4, dann 0.");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{7, 1}), "Reste"), "keine – durch 1 geht jede Division auf");
+    // More remainders than are listed: the first of them; a denominator too
+    // long to read: none.
+    const std::string lang = Zeile(ErklaereBruch(TBruch{1, 97}), "Reste");
+    EXPECT_NE(lang.find(" Bei 1 : 97 beginnen sie mit 1, 10, 3, 30, 9, 90, 27, 76, "), std::string::npos) << lang;
+    EXPECT_EQ(lang.substr(lang.size() - 6), ", ….");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 97}), "Periode"),
+              "96 Stellen. Nach 96 Schritten kehrt der erste Rest der Periode wieder");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 9223372036854775783}), "Reste"),
+              "Bei der Division durch 9223372036854775783 können nur die Reste 1 bis 9223372036854775782 vorkommen; "
+              "sobald ein Rest wiederkehrt, wiederholen sich die Ziffern.");
+}
+
+// The remainders listed are those of long division, the one that comes
+// back where a period starts, and the kind agrees with the lengths.
+TEST(ErklaereBruch, ListsTheRemaindersOfLongDivision)
+{
+    for (std::uint64_t n = 1; n < 130; ++n) {
+        for (const std::uint64_t z : {std::uint64_t{1}, n - 1, 2 * n + 3}) {
+            for (const unsigned basis : {10U, 2U, 12U}) {
+                const auto zeilen = ErklaereBruch(TBruch{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)},
+                                                  ',', static_cast<int>(basis));
+                const TBruch g = Kuerzen(TBruch{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)});
+                const auto zaehler = static_cast<std::uint64_t>(g.Zaehler);
+                const auto nenner = static_cast<std::uint64_t>(g.Nenner);
+                SCOPED_TRACE(std::to_string(zaehler) + "/" + std::to_string(nenner) + " zur Basis " +
+                             std::to_string(basis));
+                const referenz::Entwicklung e = referenz::InBasis(zaehler, nenner, basis);
+                const std::string art = Zeile(zeilen, "Art");
+                EXPECT_EQ(art.substr(0, art.find(" – ")),
+                          e.periode.empty() ? "endlich" : e.vorperiode.empty() ? "rein periodisch" : "gemischt periodisch");
+                if (nenner == 1) {
+                    continue;
+                }
+                // Long division: the remainders until one comes back or 0.
+                std::vector<std::uint64_t> reste{zaehler % nenner};
+                std::string erwartet = std::to_string(reste.back());
+                // At most MaxReste remainders, the one after them still
+                // compared: a period of exactly MaxReste is listed whole.
+                for (;;) {
+                    const std::uint64_t r = reste.back() * basis % nenner;
+                    if (r == 0 || std::find(reste.begin(), reste.end(), r) != reste.end()) {
+                        erwartet += (r == 0 ? ", dann " : ", dann wieder ") + std::to_string(r);
+                        break;
+                    }
+                    if (reste.size() == MaxReste) {
+                        erwartet += ", …";
+                        break;
+                    }
+                    reste.push_back(r);
+                    erwartet += ", " + std::to_string(r);
+                }
+                const std::string text = Zeile(zeilen, "Reste");
+                const std::string geteilt = " : " + std::to_string(nenner) + " ";
+                const std::size_t bei = text.find(geteilt);
+                ASSERT_NE(bei, std::string::npos) << text;
+                EXPECT_EQ(text.substr(bei + geteilt.size()),
+                          (erwartet.ends_with("…") ? "beginnen sie mit " : "sind es ") + erwartet + ".")
+                    << text;
+            }
+        }
+    }
 }
 
 TEST(ErklaereBruch, TerminatingAndWholeNumbers)
 {
     const auto achtel = ErklaereBruch(TBruch{-3, 8});
     EXPECT_EQ(Zeile(achtel, "Nenner"), "8 = 2³");
+    EXPECT_EQ(Zeile(achtel, "Vorperiode"), "3 Stellen – die größere der Hochzahlen in 2³ · 5⁰: erst 10³ ist durch "
+                                           "2³ · 5⁰ teilbar, nach diesen Stellen geht die Division auf");
     EXPECT_EQ(Zeile(achtel, "Periode"), "keine – die Entwicklung bricht nach der Vorperiode ab");
     EXPECT_EQ(Zeile(achtel, "Ziffern"), "-0,375");
     const auto sieben = ErklaereBruch(TBruch{14, 2});
-    EXPECT_EQ(Zeile(sieben, "Bruch"), "14/2 = 7/1 gekürzt");
+    EXPECT_EQ(Zeile(sieben, "Bruch"), "14/2 = 7 gekürzt");
     EXPECT_EQ(Zeile(sieben, "Periode"), "keine – der Bruch ist eine ganze Zahl");
     EXPECT_EQ(Zeile(sieben, "Ziffern"), "7");
-    EXPECT_EQ(Zeile(sieben, "Rest"), "1 – der Nenner ist 1: eine ganze Zahl");
-    EXPECT_EQ(Zeile(achtel, "Rest"), "1 – der Nenner hat nur die Faktoren 2 und 5");
+    EXPECT_EQ(Zeile(sieben, "Nenner ohne 2 und 5"), "1 – der Nenner ist 1: eine ganze Zahl");
+    EXPECT_EQ(Zeile(achtel, "Nenner ohne 2 und 5"), "1 – der Nenner hat keine anderen Primfaktoren als 2 und 5");
+    EXPECT_EQ(Zeile(achtel, "Ordnung"), "(keine Zeile Ordnung)");
     EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 13}), "Nenner"), "13, eine Primzahl");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 63}), "Nenner ohne 2 und 5"), "63 = 3² · 7");
 }
 
 // Counts of digits in German digit groups, as the window's limits are written.
@@ -115,7 +241,11 @@ TEST(ErklaereBruch, DigitsAreTheWindowsDigits)
     for (const TBruch b : {TBruch{1, 7}, TBruch{Max, 23}, TBruch{1, 12767}, TBruch{1, 2017}, TBruch{1, 25534},
                            TBruch{Min, 3}, TBruch{-5, 9801}}) {
         const auto zeilen = ErklaereBruch(b);
-        EXPECT_EQ(zeilen.back().Text, BruchZuDeziErgebnis(b).Notation) << b.Zaehler << "/" << b.Nenner;
+        const auto ziffern = std::find_if(zeilen.begin(), zeilen.end(), [](const TErklaerungsZeile& z) {
+            return z.Titel == "Ziffern" || z.Titel.starts_with("Erste ");
+        });
+        ASSERT_NE(ziffern, zeilen.end());
+        EXPECT_EQ(ziffern->Text, BruchZuDeziErgebnis(b).Notation) << b.Zaehler << "/" << b.Nenner;
     }
 }
 
@@ -148,6 +278,8 @@ TEST(ErklaereBruch, WritesTheDecimalSignAskedFor)
             EXPECT_EQ(gekuerzt[i].Titel, ausAnalyse[i].Titel);
             EXPECT_EQ(gekuerzt[i].Text, ausAnalyse[i].Text);
         }
+        // As typed, with the analysis the caller has.
+        EXPECT_EQ(ErklaerungsText(ErklaereBruch(b, AnalysiereBruch(b), '.')), ErklaerungsText(ErklaereBruch(b, '.')));
     }
 }
 
@@ -173,14 +305,17 @@ TEST(ErklaereBruch, ExplainsEveryBase)
     EXPECT_EQ(Zeile(sechzehn, "Vorperiode"),
               "2 Stellen – für jeden Primfaktor der Basis die Hochzahl im Nenner geteilt durch die in der Basis, "
               "aufgerundet, und davon die größte: 2⁵ im Nenner, 2⁴ in 16: ⌈5/4⌉ = 2. Erst 16² ist durch 2⁵ teilbar, "
-              "nach diesen Stellen bleibt nur der Rest als Nenner");
-    EXPECT_EQ(Zeile(sechzehn, "Rest"), "3 – der Nenner ohne die Primfaktoren der Basis (2)");
-    EXPECT_EQ(Zeile(sechzehn, "Periode").find("1 Stelle. Das ist die kleinste Zahl k mit 16ᵏ ≡ 1 (mod 3): "), 0U);
+              "nach diesen Stellen bleibt nur 3 als Nenner, der Nenner ohne den Faktor 2");
+    EXPECT_EQ(Zeile(sechzehn, "Nenner ohne 2"), "3, eine Primzahl");
+    EXPECT_EQ(Zeile(sechzehn, "Periode"), "1 Stelle. Nach 1 Schritt kehrt der Rest 64 wieder");
+    EXPECT_EQ(Zeile(sechzehn, "Ordnung"),
+              "1 ist die kleinste Zahl k mit 16ᵏ ≡ 1 (mod 3), die Ordnung von 16 modulo 3: die Länge der Periode");
     EXPECT_EQ(Zeile(sechzehn, "Ziffern"), "0,02pA");
     const auto zwei = ErklaereBruch(TBruch{1, 10}, '.', 2);
     EXPECT_EQ(Zeile(zwei, "Periode").substr(0, 9), "4 Stellen");
     EXPECT_EQ(Zeile(zwei, "Ziffern"), "0.0p0011");
-    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{5, 6}, ',', 6), "Rest"), "1 – der Nenner hat nur Primfaktoren der Basis (2 und 3)");
+    EXPECT_EQ(Zeile(ErklaereBruch(TBruch{5, 6}, ',', 6), "Nenner ohne 2 und 3"),
+              "1 – der Nenner hat keine anderen Primfaktoren als 2 und 3");
     EXPECT_EQ(Zeile(ErklaereBruch(TBruch{1, 7}, ',', 30), "Vorperiode"),
               "keine – der Nenner enthält keinen Primfaktor der Basis (2, 3 und 5), die Periode beginnt gleich nach dem Komma");
     const auto alsText = [](const std::vector<TErklaerungsZeile>& zeilen) {

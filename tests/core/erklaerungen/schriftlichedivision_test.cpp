@@ -313,15 +313,23 @@ TEST(Gleichungsmethode, WritesTheLinesOfTheTextbook)
     EXPECT_EQ(Gleichungsmethode("3,p142857"),
               (std::vector<std::string>{"x = 3,142857142…", "10⁶·x = 3142857,142…", "10⁶·x − x = 3142857 − 3",
                                         "999999·x = 3142854", "x = 3142854/999999 = 22/7"}));
-    EXPECT_EQ(Gleichungsmethode("-1,2p34").back(), "−x = −611/495");
+    // A negative value is worked with as it is, to its negative answer.
+    EXPECT_EQ(Gleichungsmethode("-1,2p34"),
+              (std::vector<std::string>{"x = −1,234343…", "10·x = −12,34343…", "1000·x = −1234,343…",
+                                        "1000·x − 10·x = −1234 + 12", "990·x = −1222", "x = −1222/990 = −611/495"}));
+    EXPECT_EQ(Gleichungsmethode("-3,p142857"),
+              (std::vector<std::string>{"x = −3,142857142…", "10⁶·x = −3142857,142…", "10⁶·x − x = −3142857 + 3",
+                                        "999999·x = −3142854", "x = −3142854/999999 = −22/7"}));
+    EXPECT_EQ(Gleichungsmethode("-0,125"),
+              (std::vector<std::string>{"x = −0,125", "1000·x = −125", "x = −125/1000 = −1/8"}));
     EXPECT_EQ(Gleichungsmethode("0.p3").back(), "x = 3/9 = 1/3");
     // A whole number ends as one.
     EXPECT_EQ(Gleichungsmethode("7"), std::vector<std::string>{"x = 7"});
-    EXPECT_EQ(Gleichungsmethode("-7"), (std::vector<std::string>{"x = 7", "−x = −7"}));
+    EXPECT_EQ(Gleichungsmethode("-7"), std::vector<std::string>{"x = −7"});
     EXPECT_EQ(Gleichungsmethode("1,p9").back(), "x = 18/9 = 2");
     EXPECT_EQ(Gleichungsmethode("2,50"), (std::vector<std::string>{"x = 2,50", "100·x = 250", "x = 250/100 = 5/2"}));
     EXPECT_EQ(Gleichungsmethode("0,1").back(), "x = 1/10");
-    EXPECT_EQ(Gleichungsmethode("-3,0").back(), "−x = −3");
+    EXPECT_EQ(Gleichungsmethode("-3,0").back(), "x = −30/10 = −3");
 }
 
 // What the reader of the base raises for a text, as type and message;
@@ -393,8 +401,8 @@ TEST(Gleichungsmethode, WorksInEveryBase)
                                         "x = 0.1", "10·x = 1", "x = 1/10 = 1/3"}));
     EXPECT_EQ(Gleichungsmethode("0,p1", ',', 2).back(), "x = 1/1 = 1");
     EXPECT_EQ(Gleichungsmethode("a,8", ',', 16).back(), "x = A8/10 = 15/2 = 21/2");
-    EXPECT_EQ(Gleichungsmethode("-1,0", ',', 16).back(), "−x = −1");
-    EXPECT_EQ(Gleichungsmethode("-0,p3", ',', 4).back(), "−x = −1");
+    EXPECT_EQ(Gleichungsmethode("-1,0", ',', 16).back(), "x = −10/10 = −1");
+    EXPECT_EQ(Gleichungsmethode("-0,p3", ',', 4).back(), "x = −3/3 = −1");
     EXPECT_EQ(Gleichungsmethode("Z", ',', 36), (std::vector<std::string>{
         "Zahlen zur Basis 36: 10 bedeutet 36. Nach dem letzten „=“ steht der Wert zur Basis 10.", "x = Z = 35"}));
     // Powers from the fourth on: superscript digits of the base, or after "^".
@@ -422,7 +430,7 @@ TEST(Gleichungsmethode, WorksInEveryBase)
         }
         EXPECT_EQ(zeilen.front().substr(0, 17 + std::to_string(basis).size()), "Zahlen zur Basis " + std::to_string(basis));
         // The value in base 10 stands after the last "=" of the lines that end in it.
-        const std::size_t ende = zeilen.size() - (wert.Zaehler < 0 ? 2 : 1);
+        const std::size_t ende = zeilen.size() - 1;
         for (std::size_t k = 1; k < zeilen.size(); ++k) {
             const std::string imBasis = k < ende ? zeilen[k] : zeilen[k].substr(0, zeilen[k].rfind(" = "));
             for (const char c : imBasis) {
@@ -456,9 +464,15 @@ TEST(Gleichungsmethode, EndsInTheReducedFraction)
                                    (erwartet.Nenner == 1 ? "" : "/" + std::to_string(erwartet.Nenner));
         const std::string& letzte = zeilen.back();
         SCOPED_TRACE(e.Notation);
+        ASSERT_EQ(letzte.substr(0, 4), "x = ");
         if (erwartet.Zaehler < 0) {
-            ASSERT_EQ(letzte, "−x = −" + betrag);
+            // Every line works with the negative value: each right side is negative.
+            for (const std::string& zeile : zeilen) {
+                ASSERT_NE(zeile.find(" = −"), std::string::npos) << zeile;
+            }
+            ASSERT_EQ(letzte.substr(letzte.size() - betrag.size() - 3), "−" + betrag);
         } else {
+            ASSERT_EQ(letzte.find("−"), std::string::npos);
             ASSERT_EQ(letzte.substr(letzte.size() - betrag.size()), betrag);
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <initializer_list>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -113,4 +115,36 @@ TEST(MeldungAufDeutsch, QuotesCharactersVisibly)
     EXPECT_EQ(Meldung([] { AusBasis("1\x1b", 36); }), "keine Zahl zur Basis 36: „\\x1b“ an Position 2 gehört nicht dazu");
     EXPECT_EQ(Meldung([] { AusBasis("1\xC2\x9B", 36); }),
               "keine Zahl zur Basis 36: „\\u009b“ an Position 2 gehört nicht dazu");
+}
+
+// The page's form: numbers grouped, plain words, a fraction's number too
+// large named as such; every other message as the command line has it.
+TEST(MeldungAufDeutsch, GroupsTheNumbersForThePage)
+{
+    const auto seite = [](const std::exception& fehler) {
+        return MeldungAufDeutsch(fehler, TZahlenGruppen::Punkte);
+    };
+    EXPECT_EQ(seite(EZahlZuGross()), "Die Zahl ist zu groß: höchstens 9.223.372.036.854.775.807");
+    EXPECT_EQ(seite(EIntOverflow()),
+              "Das Ergebnis passt nicht: Zähler und Nenner dürfen höchstens 9.223.372.036.854.775.807 sein");
+    std::string imText;
+    std::size_t position = 0;
+    try {
+        LiesBruchText("1/99999999999999999999");
+    } catch (const ESyntaxException& fehler) {
+        imText = MeldungAufDeutsch(fehler);
+        EXPECT_EQ(seite(fehler), "Die Zahl ist zu groß: höchstens 9.223.372.036.854.775.807");
+        position = fehler.Position();
+    }
+    EXPECT_EQ(imText, "kein Bruch: Zahl zu groß an Position 21");
+    EXPECT_EQ(position, 21U);
+    for (const auto& fehler : std::initializer_list<std::exception_ptr>{
+             std::make_exception_ptr(EDivByZero()), std::make_exception_ptr(std::bad_alloc()),
+             std::make_exception_ptr(ESyntaxException("kein Bruch: Ziffer fehlt an Position 3", 3))}) {
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(seite(e), MeldungAufDeutsch(e));
+        }
+    }
 }
