@@ -1,6 +1,7 @@
 #include "cli/hauptprogramm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <cstdlib>
@@ -129,6 +130,63 @@ void RandOhneLeerraum(TZeilenpuffer& zeile, std::string_view& stueck)
     }
 }
 
+// A long line's leading zeros, those of its integer part right after the
+// border and an optional sign: two of them stand for any number (two, so
+// that "0x" never appears where it was not typed), the rest only counted
+// in `weg`. Takes what it handles from the front of `stueck`.
+void FuehrendeNullen(TZeilenpuffer& zeile, std::string_view& stueck, std::size_t& weg)
+{
+    constexpr std::size_t Kopf = 3 + 1 + 1 + 2;  // byte-order mark, a blank, a sign, two zeros
+    while (!stueck.empty() && zeile.Groesse() <= Kopf) {
+        std::string_view kern = OhneRand(zeile.Text());
+        const bool vorzeichen = !kern.empty() && (kern.front() == '+' || kern.front() == '-');
+        kern.remove_prefix(vorzeichen ? 1 : 0);
+        const char c = stueck.front();
+        if (c == '0' && kern == "00") {
+            const std::size_t nullen = std::min(stueck.find_first_not_of('0'), stueck.size());
+            weg += nullen;
+            stueck.remove_prefix(nullen);
+        } else if ((c == '0' && (kern.empty() || kern == "0")) ||
+                   ((c == '+' || c == '-') && !vorzeichen && kern.empty())) {
+            zeile.Anhaengen(stueck.substr(0, 1));
+            stueck.remove_prefix(1);
+        } else {
+            return;
+        }
+    }
+}
+
+// The result of a line whose `weg` leading zeros were not kept, as if they
+// had been: the position its message names counts them.
+TErgebnis MitNullen(TErgebnis e, std::size_t weg)
+{
+    if (weg == 0 || !e.FehlerPosition) {
+        return e;
+    }
+    const std::string alt = "an Position " + std::to_string(*e.FehlerPosition);
+    *e.FehlerPosition += weg;
+    if (e.Meldung) {
+        for (std::size_t i = e.Meldung->find(alt); i != std::string::npos; i = e.Meldung->find(alt, i + 1)) {
+            const std::size_t ende = i + alt.size();
+            if (ende == e.Meldung->size() || !std::isdigit(static_cast<unsigned char>((*e.Meldung)[ende]))) {
+                e.Meldung->replace(i, alt.size(), "an Position " + std::to_string(*e.FehlerPosition));
+                break;
+            }
+        }
+    }
+    return e;
+}
+
+// The text of a line whose `weg` leading zeros were not kept, with them.
+std::string MitNullenText(std::string_view zeile, std::size_t weg)
+{
+    const std::size_t nullen = zeile.find("00");
+    std::string ganz;
+    ganz.reserve(zeile.size() + weg);
+    ganz.append(zeile.substr(0, nullen)).append(weg, '0').append(zeile.substr(nullen));
+    return ganz;
+}
+
 // Every line of `ein`, blank ones skipped, read as it arrives, up to a
 // block at a time (lines of any length), each line answered as soon as
 // it is complete. A long line is looked at whenever it has doubled since
@@ -147,6 +205,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     std::string naht;  // the end of the line's last piece
     bool verworfen = false;
     std::size_t naechsterBlick = ErsterBlick;
+    std::size_t nullenWeg = 0;  // leading zeros of the line not kept
 
     const auto ohneCr = [](std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
@@ -159,7 +218,9 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         ++nummer;
         inhalt = OhneRand(ohneCr(inhalt));
         if (!inhalt.empty()) {
-            alle = Berichte(roh, Wandle(inhalt, o), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+            alle = Berichte(roh, MitNullen(Wandle(inhalt, o), nullenWeg), "Zeile " + std::to_string(nummer), o, aus,
+                            fehler) &&
+                   alle;
         }
     };
     const auto teilZeile = [&](std::string_view stueck) {
@@ -174,6 +235,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
             return;
         }
         RandOhneLeerraum(zeile, stueck);
+        FuehrendeNullen(zeile, stueck, nullenWeg);
         zeile.Anhaengen(stueck);
         if (zeile.Groesse() >= naechsterBlick) {
             Vorentscheide(zeile.Text(), o, vorab);
@@ -189,7 +251,15 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         const std::string_view roh = anfang.size() <= MaxJsonEingabe + 1 ? ohneCr(anfang) : std::string_view(anfang);
         if (verworfen) {
             ++nummer;
-            alle = Berichte(roh, *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+            alle = Berichte(roh, MitNullen(*vorab.Ergebnis(strich), nullenWeg), "Zeile " + std::to_string(nummer), o,
+                            aus, fehler) &&
+                   alle;
+        } else if (nullenWeg > 0 && !strich && (o.Lesart || o.Rechenweg)) {
+            // A decimal's notation is written as typed there, zeros and all.
+            const std::string ganz = MitNullenText(zeile.Text(), nullenWeg);
+            zeile.Leere();
+            nullenWeg = 0;
+            ganzeZeile(roh, ganz);
         } else {
             ganzeZeile(roh, zeile.Text());
         }
@@ -200,6 +270,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         naht.clear();
         verworfen = false;
         naechsterBlick = ErsterBlick;
+        nullenWeg = 0;
     };
 
     std::vector<char> puffer(ErsterBlick);
