@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,18 +81,32 @@ TEST(Speicher, ALongLineIsHeldAtMostTwice)
     EXPECT_EQ(nullen, (Lauf{1, "0,p142857\n",
                             "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
                                 std::to_string(Laenge + 5) + "\n"}));
+    // Nor the digits of a number already too large for 64 bits, whatever
+    // follows them: a fraction bar, or a character that does not belong.
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(Laenge, '9') << "/7\n" << std::string(Laenge, '9') << ",5x\n1/8\n";
+    }
+    const Lauf zuGross = MitGrenze("--gerundet", datei, Laenge);
+    EXPECT_EQ(zuGross, (Lauf{1, "0,125\n",
+                             "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 19\n"
+                             "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
+                                 std::to_string(Laenge + 3) + "\n"}));
     std::filesystem::remove(datei);
 }
 
-// Leading zeros are counted, not kept: whatever follows them, a line read
+// Leading zeros, and the digits of a number already too large for 64 bits
+// beyond its first ones, are counted, not kept: whatever follows them, a line read
 // from standard input (where a long one is read piece by piece) gives
 // what the same text gives as an argument (which is read whole), and the
 // messages name the positions they named before.
-TEST(Speicher, LeadingZerosCountWhereTheyAreNotKept)
+TEST(Speicher, DigitsLeftOutCountInPositions)
 {
     // More than a block read at once, less than an argument may hold.
     constexpr std::size_t N = 70000;
     const std::string z(N, '0');
+    const std::string neunen(N, '9');
+    const std::string zuGross = "Die Zahl ist zu groß: höchstens 9223372036854775807, negativ bis -9223372036854775808";
     const auto an = [](std::size_t position) { return " an Position " + std::to_string(N + position); };
     struct TFall {
         std::vector<std::string> optionen;
@@ -123,9 +138,20 @@ TEST(Speicher, LeadingZerosCountWhereTheyAreNotKept)
         {{"--json"}, z + "1/7", ""},
         {{}, "0," + z + "1", "Das Ergebnis passt nicht in 64 Bit: Zähler und Nenner höchstens 9223372036854775807"},
         {{}, "0x" + z + "1", "keine Dezimalzahl: unerwartetes Zeichen an Position 2"},
+        {{}, neunen + ",5x", "keine Dezimalzahl: unerwartetes Zeichen" + an(3)},
+        {{}, "-" + neunen + "/7", "kein Bruch: Zahl zu groß an Position 20"},
+        {{}, neunen + "/7x", "kein Bruch: Zahl zu groß an Position 19"},
+        {{}, z.substr(N / 2) + neunen.substr(N / 2) + "p", "keine Dezimalzahl: unerwartetes Zeichen" + an(1)},
+        {{"--gerundet"}, neunen, zuGross},
+        {{"--abgeschnitten"}, "-" + neunen + ",5", zuGross},
+        {{"--gerundet"}, neunen + ",5x", "keine Dezimalzahl: unerwartetes Zeichen" + an(3)},
+        {{}, std::string(20, '1') + "/7", "kein Bruch: Zahl zu groß an Position 20"},
+        {{}, "9223372036854775807" + z, zuGross},
     };
     for (const TFall& f : faelle) {
-        SCOPED_TRACE(f.optionen.empty() ? f.zeile.substr(N) : f.optionen.front() + " " + f.zeile.substr(N));
+        const std::size_t rand = std::min<std::size_t>(f.zeile.size(), 30);
+        SCOPED_TRACE((f.optionen.empty() ? "" : f.optionen.front() + " ") + f.zeile.substr(0, rand) + "…" +
+                     f.zeile.substr(f.zeile.size() - rand));
         const Lauf zeile = Starte(f.optionen, f.zeile + "\n");
         std::vector<std::string> mitArgument = f.optionen;
         mitArgument.push_back("--");
