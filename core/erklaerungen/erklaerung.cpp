@@ -106,10 +106,6 @@ std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
     return text;
 }
 
-// Beyond this many characters the search's sentence, which names the
-// digits three times (the text and both ends), quotes them shortened.
-constexpr std::size_t LangerText = 1000;
-
 // `text` as the search's sentence quotes it: where `lang`, its first and
 // last characters around "…", else whole.
 std::string Zitiert(std::string_view text, bool lang)
@@ -267,8 +263,8 @@ std::string Hochgestellt(std::string_view ziffern)
 
 namespace {
 
-// `zitat` is `text` as the sentence quotes it.
-TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, TLesart lesart, TBruch ergebnis,
+// `zitat` is `text` as the sentence quotes it, shortened where `lang`, and so are the ends.
+TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, bool lang, TLesart lesart, TBruch ergebnis,
                         char dezimalzeichen)
 {
     PruefeDezimalzeichen(dezimalzeichen);
@@ -285,7 +281,7 @@ TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, TLesart
     // for a negative value away from zero, as the ends show.
     const std::string wie = lesart == TLesart::Gerundet ? " gerundet (ab 5 aufgerundet)" : " abgeschnitten";
     const auto ende = [&](const std::string& wert, bool eingeschlossen) {
-        return MitDezimalzeichen(Zitiert(wert, text.size() > LangerText), dezimalzeichen) +
+        return MitDezimalzeichen(Zitiert(wert, lang), dezimalzeichen) +
                (eingeschlossen ? " einschließlich" : " ausschließlich");
     };
     return {"Gesucht", zitat + wie + ": einfachster Bruch von " +
@@ -298,13 +294,15 @@ TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, TLesart
 
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
 {
-    return Suche(text, Zitiert(text, text.size() > LangerText), lesart, ergebnis, ',');
+    return Suche(text, std::string(text), false, lesart, ergebnis, ',');
 }
 
-TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen)
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen,
+                                std::size_t ganzBis)
 {
+    const bool lang = text.size() > ganzBis;
     // Read as typed (either sign reads), quoted with the sign asked for.
-    return Suche(text, MitDezimalzeichen(Zitiert(text, text.size() > LangerText), dezimalzeichen), lesart, ergebnis,
+    return Suche(text, MitDezimalzeichen(Zitiert(text, lang), dezimalzeichen), lang, lesart, ergebnis,
                  dezimalzeichen);
 }
 
