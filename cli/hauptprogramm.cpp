@@ -198,7 +198,7 @@ void UeberzaehligeZiffern(TZeilenpuffer& zeile, TWeggelassen& w)
 
 // The result of a line read without what `w` left out, as if it had been
 // read whole: the position its message names counts what was left out before it.
-TErgebnis MitNullen(TErgebnis e, const TWeggelassen& w)
+TErgebnis MitWeggelassenem(TErgebnis e, const TWeggelassen& w)
 {
     if (!e.FehlerPosition) {
         return e;
@@ -262,7 +262,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         ++nummer;
         inhalt = OhneRand(ohneCr(inhalt));
         if (!inhalt.empty()) {
-            alle = Berichte(roh, MitNullen(Wandle(inhalt, o), weg), "Zeile " + std::to_string(nummer), o, aus,
+            alle = Berichte(roh, MitWeggelassenem(Wandle(inhalt, o), weg), "Zeile " + std::to_string(nummer), o, aus,
                             fehler) &&
                    alle;
         }
@@ -304,7 +304,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         const std::string_view roh = anfang.size() <= MaxJsonEingabe + 1 ? ohneCr(anfang) : std::string_view(anfang);
         if (verworfen) {
             ++nummer;
-            alle = Berichte(roh, MitNullen(*vorab.Ergebnis(strich), weg), "Zeile " + std::to_string(nummer), o,
+            alle = Berichte(roh, MitWeggelassenem(*vorab.Ergebnis(strich), weg), "Zeile " + std::to_string(nummer), o,
                             aus, fehler) &&
                    alle;
         } else if (weg.Nullen > 0 && weg.Ziffern == 0 && !strich && (o.Lesart || o.Rechenweg)) {
