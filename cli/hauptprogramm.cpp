@@ -1,6 +1,7 @@
 #include "cli/hauptprogramm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <cstdlib>
@@ -92,6 +93,9 @@ public:
         }
     }
 
+    // Only the first `groesse` bytes kept.
+    void Kuerze(std::size_t groesse) { groesse_ = std::min(groesse_, groesse); }
+
     bool Leer() const { return groesse_ == 0; }
     std::size_t Groesse() const { return groesse_; }
     std::string_view Text() const { return {daten_, groesse_}; }
@@ -129,6 +133,104 @@ void RandOhneLeerraum(TZeilenpuffer& zeile, std::string_view& stueck)
     }
 }
 
+// What a long line's reading left out without keeping it: its leading
+// zeros, and the digits of an integer part too long for 64 bits beyond
+// the first ones.
+struct TWeggelassen {
+    std::size_t Nullen = 0;
+    std::size_t Ziffern = 0;
+    std::size_t ZiffernNach = 0;  // where they were left out: after this position
+    bool ZiffernLaufen = false;   // the piece read next may begin with more of them
+    bool ZiffernGeprueft = false;  // the line is known not to begin so
+};
+
+// A long line's leading zeros, those of its integer part right after the
+// border and an optional sign: two of them stand for any number (two, so
+// that "0x" never appears where it was not typed), the rest only counted
+// in `weg`. Takes what it handles from the front of `stueck`.
+void FuehrendeNullen(TZeilenpuffer& zeile, std::string_view& stueck, std::size_t& weg)
+{
+    constexpr std::size_t Kopf = 3 + 1 + 1 + 2;  // byte-order mark, a blank, a sign, two zeros
+    while (!stueck.empty() && zeile.Groesse() <= Kopf) {
+        std::string_view kern = OhneRand(zeile.Text());
+        const bool vorzeichen = !kern.empty() && (kern.front() == '+' || kern.front() == '-');
+        kern.remove_prefix(vorzeichen ? 1 : 0);
+        const char c = stueck.front();
+        if (c == '0' && kern == "00") {
+            const std::size_t nullen = std::min(stueck.find_first_not_of('0'), stueck.size());
+            weg += nullen;
+            stueck.remove_prefix(nullen);
+        } else if ((c == '0' && (kern.empty() || kern == "0")) ||
+                   ((c == '+' || c == '-') && !vorzeichen && kern.empty())) {
+            zeile.Anhaengen(stueck.substr(0, 1));
+            stueck.remove_prefix(1);
+        } else {
+            return;
+        }
+    }
+}
+
+// In base 10 an integer part of this many digits (after leading zeros)
+// exceeds 64 bits, as a decimal read in any way and as a numerator (whose
+// reader stops at its 20th digit): what follows such a run decides the
+// verdict, its length only the positions. Its first digits are kept, the
+// rest counted; the line must be all such a run so far (`zeile` holds it
+// with the piece just added).
+constexpr std::size_t BehalteneZiffern = 25;
+
+void UeberzaehligeZiffern(TZeilenpuffer& zeile, TWeggelassen& w)
+{
+    const std::string_view text = OhneRand(zeile.Text());
+    std::size_t i = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    i = std::min(text.find_first_not_of('0', i), text.size());
+    const std::size_t anfang = i;
+    i = std::min(text.find_first_not_of("0123456789", i), text.size());
+    if (i < text.size() || i - anfang >= BehalteneZiffern) {
+        w.ZiffernGeprueft = true;
+    }
+    if (i == text.size() && i - anfang >= BehalteneZiffern) {
+        w.Ziffern = i - anfang - BehalteneZiffern;
+        w.ZiffernNach = anfang + BehalteneZiffern;
+        w.ZiffernLaufen = true;
+        zeile.Kuerze(zeile.Groesse() - w.Ziffern);
+    }
+}
+
+// The result of a line read without what `w` left out, as if it had been
+// read whole: the position its message names counts what was left out before it.
+TErgebnis MitWeggelassenem(TErgebnis e, const TWeggelassen& w)
+{
+    if (!e.FehlerPosition) {
+        return e;
+    }
+    const std::size_t weg = w.Nullen + (*e.FehlerPosition > w.ZiffernNach ? w.Ziffern : 0);
+    if (weg == 0) {
+        return e;
+    }
+    const std::string alt = "an Position " + std::to_string(*e.FehlerPosition);
+    *e.FehlerPosition += weg;
+    if (e.Meldung) {
+        for (std::size_t i = e.Meldung->find(alt); i != std::string::npos; i = e.Meldung->find(alt, i + 1)) {
+            const std::size_t ende = i + alt.size();
+            if (ende == e.Meldung->size() || !std::isdigit(static_cast<unsigned char>((*e.Meldung)[ende]))) {
+                e.Meldung->replace(i, alt.size(), "an Position " + std::to_string(*e.FehlerPosition));
+                break;
+            }
+        }
+    }
+    return e;
+}
+
+// The text of a line whose `weg` leading zeros were not kept, with them.
+std::string MitNullenText(std::string_view zeile, std::size_t weg)
+{
+    const std::size_t nullen = zeile.find("00");
+    std::string ganz;
+    ganz.reserve(zeile.size() + weg);
+    ganz.append(zeile.substr(0, nullen)).append(weg, '0').append(zeile.substr(nullen));
+    return ganz;
+}
+
 // Every line of `ein`, blank ones skipped, read as it arrives, up to a
 // block at a time (lines of any length), each line answered as soon as
 // it is complete. A long line is looked at whenever it has doubled since
@@ -147,6 +249,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
     std::string naht;  // the end of the line's last piece
     bool verworfen = false;
     std::size_t naechsterBlick = ErsterBlick;
+    TWeggelassen weg;
 
     const auto ohneCr = [](std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
@@ -159,7 +262,9 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         ++nummer;
         inhalt = OhneRand(ohneCr(inhalt));
         if (!inhalt.empty()) {
-            alle = Berichte(roh, Wandle(inhalt, o), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+            alle = Berichte(roh, MitWeggelassenem(Wandle(inhalt, o), weg), "Zeile " + std::to_string(nummer), o, aus,
+                            fehler) &&
+                   alle;
         }
     };
     const auto teilZeile = [&](std::string_view stueck) {
@@ -174,7 +279,17 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
             return;
         }
         RandOhneLeerraum(zeile, stueck);
+        FuehrendeNullen(zeile, stueck, weg.Nullen);
+        if (weg.ZiffernLaufen) {
+            const std::size_t ziffern = std::min(stueck.find_first_not_of("0123456789"), stueck.size());
+            weg.Ziffern += ziffern;
+            stueck.remove_prefix(ziffern);
+            weg.ZiffernLaufen = stueck.empty();
+        }
         zeile.Anhaengen(stueck);
+        if (!weg.ZiffernGeprueft && o.Basis == 10) {
+            UeberzaehligeZiffern(zeile, weg);
+        }
         if (zeile.Groesse() >= naechsterBlick) {
             Vorentscheide(zeile.Text(), o, vorab);
             naechsterBlick = 2 * zeile.Groesse();
@@ -189,7 +304,15 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         const std::string_view roh = anfang.size() <= MaxJsonEingabe + 1 ? ohneCr(anfang) : std::string_view(anfang);
         if (verworfen) {
             ++nummer;
-            alle = Berichte(roh, *vorab.Ergebnis(strich), "Zeile " + std::to_string(nummer), o, aus, fehler) && alle;
+            alle = Berichte(roh, MitWeggelassenem(*vorab.Ergebnis(strich), weg), "Zeile " + std::to_string(nummer), o,
+                            aus, fehler) &&
+                   alle;
+        } else if (weg.Nullen > 0 && weg.Ziffern == 0 && !strich && (o.Lesart || o.Rechenweg)) {
+            // A decimal's notation is written as typed there, zeros and all.
+            const std::string ganz = MitNullenText(zeile.Text(), weg.Nullen);
+            zeile.Leere();
+            weg = {};
+            ganzeZeile(roh, ganz);
         } else {
             ganzeZeile(roh, zeile.Text());
         }
@@ -200,6 +323,7 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
         naht.clear();
         verworfen = false;
         naechsterBlick = ErsterBlick;
+        weg = {};
     };
 
     std::vector<char> puffer(ErsterBlick);

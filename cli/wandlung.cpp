@@ -21,9 +21,9 @@ void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
     TDezimal d = LiesDezimal(eingabe, o.Basis, o.Lesart);
     if (o.Lesart) {
         e.Lesart = o.Lesart;
-        // Only where it is written: it quotes the digits three times.
+        // Only where it is written: it quotes the digits three times (a long line's by their ends).
         if (o.Json || o.Erklaerung) {
-            e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen());
+            e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen(), LangesZitat);
         }
     }
     if (o.Lesart || o.Rechenweg) {

@@ -80,6 +80,26 @@ std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
     return text;
 }
 
+// `text` as the search's sentence quotes it: where `lang`, its first and
+// last characters around "…", else whole.
+std::string Zitiert(std::string_view text, bool lang)
+{
+    constexpr std::size_t Ende = 30;
+    if (!lang || text.size() <= 2 * Ende) {
+        return std::string(text);
+    }
+    const auto folgebyte = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U; };
+    std::size_t vorn = Ende;
+    while (vorn > 0 && folgebyte(vorn)) {
+        --vorn;
+    }
+    std::size_t hinten = text.size() - Ende;
+    while (hinten < text.size() && folgebyte(hinten)) {
+        ++hinten;
+    }
+    return std::string(text.substr(0, vorn)) + "…" + std::string(text.substr(hinten));
+}
+
 // Sign, integer part and the first fractional digits (at most `grenze`),
 // the period marked by "p", as the window writes them.
 std::string ErsteZiffern(const TPeriodenAnalyse& a, std::uint64_t grenze, char dezimalzeichen)
@@ -406,7 +426,9 @@ std::string Hochgestellt(std::string_view ziffern)
 
 namespace {
 
-TErklaerungsZeile Suche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen)
+// `zitat` is `text` as the sentence quotes it, shortened where `lang`, and so are the ends.
+TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, bool lang, TLesart lesart, TBruch ergebnis,
+                        char dezimalzeichen)
 {
     PruefeDezimalzeichen(dezimalzeichen);
     const TPeriodenAnalyse a = AnalysiereBruch(ergebnis);
@@ -416,15 +438,16 @@ TErklaerungsZeile Suche(std::string_view text, TLesart lesart, TBruch ergebnis, 
     }
     const std::optional<TSuchintervall> intervall = Suchintervall(text, lesart);
     if (!intervall) {
-        return {"Gesucht", std::string(text) + ": mit Periode genau " + Bruch(a.Gekuerzt)};
+        return {"Gesucht", zitat + ": mit Periode genau " + Bruch(a.Gekuerzt)};
     }
     // The rule as a calculator and the school round: half a unit goes up,
     // for a negative value away from zero, as the ends show.
     const std::string wie = lesart == TLesart::Gerundet ? " gerundet (ab 5 aufgerundet)" : " abgeschnitten";
     const auto ende = [&](const std::string& wert, bool eingeschlossen) {
-        return MitDezimalzeichen(wert, dezimalzeichen) + (eingeschlossen ? " einschließlich" : " ausschließlich");
+        return MitDezimalzeichen(Zitiert(wert, lang), dezimalzeichen) +
+               (eingeschlossen ? " einschließlich" : " ausschließlich");
     };
-    return {"Gesucht", std::string(text) + wie + ": einfachster Bruch von " +
+    return {"Gesucht", zitat + wie + ": einfachster Bruch von " +
                            ende(intervall->Von, intervall->VonEingeschlossen) + " bis " +
                            ende(intervall->Bis, intervall->BisEingeschlossen) + " ist " + Bruch(a.Gekuerzt) +
                            " (genau " + genau + ")"};
@@ -434,12 +457,16 @@ TErklaerungsZeile Suche(std::string_view text, TLesart lesart, TBruch ergebnis, 
 
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis)
 {
-    return Suche(text, lesart, ergebnis, ',');
+    return Suche(text, std::string(text), false, lesart, ergebnis, ',');
 }
 
-TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen)
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen,
+                                std::size_t ganzBis)
 {
-    return Suche(MitDezimalzeichen(std::string(text), dezimalzeichen), lesart, ergebnis, dezimalzeichen);
+    const bool lang = text.size() > ganzBis;
+    // Read as typed (either sign reads), quoted with the sign asked for.
+    return Suche(text, MitDezimalzeichen(Zitiert(text, lang), dezimalzeichen), lang, lesart, ergebnis,
+                 dezimalzeichen);
 }
 
 TErklaerungsZeile ErklaereBasis(TBruch b, int basis, char dezimalzeichen)

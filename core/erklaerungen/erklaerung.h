@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,9 +81,14 @@ std::vector<std::string> ErklaerungsText(const std::vector<TErklaerungsZeile>& z
 TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis);
 
 // The same with `dezimalzeichen` for every decimal sign of the line, the
-// one of `text` included. std::invalid_argument for a sign other than
-// ',' or '.'.
-TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen);
+// one of `text` included; a text longer than `ganzBis` characters, and the
+// ends of its interval, quoted by their first and last 30 characters around
+// "…" (the sentence names the digits three times: a caller that holds a
+// long line passes LangesZitat). std::invalid_argument for a sign other
+// than ',' or '.'.
+inline constexpr std::size_t LangesZitat = 1000;
+TErklaerungsZeile ErklaereSuche(std::string_view text, TLesart lesart, TBruch ergebnis, char dezimalzeichen,
+                                std::size_t ganzBis = SIZE_MAX);
 
 // b in another base as the explanation's line: "Basis 2" with "Vorperiode 1
 // Stelle, Periode 4 Stellen: 0,0p0011", the digits cut after 60 with "…".

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,7 +71,97 @@ TEST(Speicher, ALongLineIsHeldAtMostTwice)
     }
     const Lauf leer = MitGrenze("", datei, Laenge);
     EXPECT_EQ(leer, (Lauf{0, "0,p142857\n", ""}));
+    // Nor are megabytes of leading zeros, after a sign too; a wrong
+    // character after them is named where it stands.
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(Laenge, '0') << "1/7\n-" << std::string(Laenge, '0') << "1,5x\n";
+    }
+    const Lauf nullen = MitGrenze("", datei, Laenge);
+    EXPECT_EQ(nullen, (Lauf{1, "0,p142857\n",
+                            "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
+                                std::to_string(Laenge + 5) + "\n"}));
+    // Nor the digits of a number already too large for 64 bits, whatever
+    // follows them: a fraction bar, or a character that does not belong.
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(Laenge, '9') << "/7\n" << std::string(Laenge, '9') << ",5x\n1/8\n";
+    }
+    const Lauf zuGross = MitGrenze("--gerundet", datei, Laenge);
+    EXPECT_EQ(zuGross, (Lauf{1, "0,125\n",
+                             "quotiva-cli: Zeile 1: kein Bruch: Zahl zu groß an Position 19\n"
+                             "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
+                                 std::to_string(Laenge + 3) + "\n"}));
     std::filesystem::remove(datei);
+}
+
+// Leading zeros, and the digits of a number already too large for 64 bits
+// beyond its first ones, are counted, not kept: whatever follows them, a line read
+// from standard input (where a long one is read piece by piece) gives
+// what the same text gives as an argument (which is read whole), and the
+// messages name the positions they named before.
+TEST(Speicher, DigitsLeftOutCountInPositions)
+{
+    // More than a block read at once, less than an argument may hold.
+    constexpr std::size_t N = 70000;
+    const std::string z(N, '0');
+    const std::string neunen(N, '9');
+    const std::string zuGross = "Die Zahl ist zu groß: höchstens 9223372036854775807, negativ bis -9223372036854775808";
+    const auto an = [](std::size_t position) { return " an Position " + std::to_string(N + position); };
+    struct TFall {
+        std::vector<std::string> optionen;
+        std::string zeile;
+        std::string meldung;  // what standard error says after "Zeile 1: ", empty where it converts
+    };
+    const TFall faelle[] = {
+        {{}, z + "1/7", ""},
+        {{}, z + "1/x", "kein Bruch: Ziffer fehlt" + an(4)},
+        {{}, "-" + z + "1,5x", "keine Dezimalzahl: unerwartetes Zeichen" + an(5)},
+        {{}, z + "x1F", "keine Dezimalzahl: unerwartetes Zeichen" + an(1)},
+        {{}, "+" + z + "0x1F/3", "kein Bruch: unerwartetes Zeichen" + an(3)},
+        {{}, z + "1/0", "Der Nenner darf nicht 0 sein"},
+        {{}, "+" + z + "99999999999999999999/7", "kein Bruch: Zahl zu groß" + an(20)},
+        {{}, z + "99999999999999999999", "Die Zahl ist zu groß: höchstens 9223372036854775807, negativ bis -9223372036854775808"},
+        {{}, z + "1,5p", "keine Dezimalzahl: Ziffer fehlt" + an(5)},
+        {{}, z + "1/", "kein Bruch: Ziffer fehlt" + an(3)},
+        {{}, "\xEF\xBB\xBF  \t" + z + "3/4", ""},
+        {{}, z, ""},
+        {{}, "-" + z + "12,5", ""},
+        {{}, z + "1\xE2\x88\x92" "2", "keine Dezimalzahl: unerwartetes Zeichen" + an(2)},
+        {{"--basis", "16"}, z + "1G", "keine Zahl zur Basis 16: „G“" + an(2) + " ist keine Ziffer dieser Basis"},
+        {{"--basis", "16"}, z + "1/G", "kein Bruch: unerwartetes Zeichen" + an(3)},
+        {{"--basis", "2"}, z + "12", "keine Zahl zur Basis 2: „2“" + an(2) + " ist keine Ziffer dieser Basis"},
+        {{"--gerundet"}, z + "1,25x", "keine Dezimalzahl: unerwartetes Zeichen" + an(5)},
+        {{"--rechenweg"}, z + "1,25", ""},
+        {{"--gerundet", "--json"}, z + "1,25", ""},
+        {{"--abgeschnitten", "--erklaerung"}, "-" + z + "0,3", ""},
+        {{"--json"}, z + "1/7", ""},
+        {{}, "0," + z + "1", "Das Ergebnis passt nicht in 64 Bit: Zähler und Nenner höchstens 9223372036854775807"},
+        {{}, "0x" + z + "1", "keine Dezimalzahl: unerwartetes Zeichen an Position 2"},
+        {{}, neunen + ",5x", "keine Dezimalzahl: unerwartetes Zeichen" + an(3)},
+        {{}, "-" + neunen + "/7", "kein Bruch: Zahl zu groß an Position 20"},
+        {{}, neunen + "/7x", "kein Bruch: Zahl zu groß an Position 19"},
+        {{}, z.substr(N / 2) + neunen.substr(N / 2) + "p", "keine Dezimalzahl: unerwartetes Zeichen" + an(1)},
+        {{"--gerundet"}, neunen, zuGross},
+        {{"--abgeschnitten"}, "-" + neunen + ",5", zuGross},
+        {{"--gerundet"}, neunen + ",5x", "keine Dezimalzahl: unerwartetes Zeichen" + an(3)},
+        {{}, std::string(20, '1') + "/7", "kein Bruch: Zahl zu groß an Position 20"},
+        {{}, "9223372036854775807" + z, zuGross},
+    };
+    for (const TFall& f : faelle) {
+        const std::size_t rand = std::min<std::size_t>(f.zeile.size(), 30);
+        SCOPED_TRACE((f.optionen.empty() ? "" : f.optionen.front() + " ") + f.zeile.substr(0, rand) + "…" +
+                     f.zeile.substr(f.zeile.size() - rand));
+        const Lauf zeile = Starte(f.optionen, f.zeile + "\n");
+        std::vector<std::string> mitArgument = f.optionen;
+        mitArgument.push_back("--");
+        mitArgument.push_back(f.zeile);
+        const Lauf argument = Starte(mitArgument);
+        EXPECT_EQ(zeile.status, argument.status);
+        EXPECT_EQ(zeile.aus, argument.aus);
+        const std::string vorne = "quotiva-cli: Zeile 1: ";
+        EXPECT_EQ(zeile.fehler, f.meldung.empty() ? "" : vorne + f.meldung + "\n");
+    }
 }
 
 }  // namespace

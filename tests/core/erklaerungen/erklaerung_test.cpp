@@ -235,6 +235,30 @@ TEST(ErklaereSuche, SaysWhatWasSearched)
     }
 }
 
+// For a caller that holds long lines, a text of up to LangesZitat
+// characters is quoted whole, its ends too (which are longer by a digit); a
+// longer one, and its ends, by their first and last characters, in either
+// decimal sign, with a period mark as without. Other callers get it whole.
+TEST(ErklaereSuche, QuotesALongTextByItsEnds)
+{
+    const std::string drittel = "0," + std::string(998, '3');
+    EXPECT_EQ(ErklaereSuche(drittel, TLesart::Abgeschnitten, TBruch{1, 3}, ',', LangesZitat).Text,
+              drittel + " abgeschnitten: einfachster Bruch von " + drittel + " einschließlich bis " +
+                  drittel.substr(0, drittel.size() - 1) + "4 ausschließlich ist 1/3 (genau 0,p3)");
+    const std::string vorn = "0," + std::string(28, '3') + "…";
+    const std::string lang = drittel + "3";
+    EXPECT_EQ(ErklaereSuche(lang, TLesart::Gerundet, TBruch{1, 3}, '.', LangesZitat).Text,
+              "0." + std::string(28, '3') + "…" + std::string(30, '3') +
+                  " gerundet (ab 5 aufgerundet): einfachster Bruch von 0." + std::string(28, '3') + "…" +
+                  std::string(28, '3') + "25 einschließlich bis 0." + std::string(28, '3') + "…" +
+                  std::string(28, '3') + "35 ausschließlich ist 1/3 (genau 0.p3)");
+    EXPECT_EQ(ErklaereSuche(lang + "p3", TLesart::Gerundet, TBruch{1, 3}, ',', LangesZitat).Text,
+              vorn + std::string(28, '3') + "p3: mit Periode genau 1/3");
+    EXPECT_EQ(ErklaereSuche(lang + "p3", TLesart::Gerundet, TBruch{1, 3}).Text, lang + "p3: mit Periode genau 1/3");
+    EXPECT_EQ(ErklaereSuche(lang + "p3", TLesart::Gerundet, TBruch{1, 3}, '.').Text,
+              "0." + lang.substr(2) + "p3: mit Periode genau 1/3");
+}
+
 // Its digits are those of the window wherever the window writes them all.
 TEST(ErklaereBruch, DigitsAreTheWindowsDigits)
 {
