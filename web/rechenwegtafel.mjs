@@ -71,6 +71,7 @@ class Tafel {
 
     fertig() {
         this.rahmen.style.gridTemplateColumns = `repeat(${this.spalten}, var(--zelle))`;
+        this.rahmen.style.setProperty('--spalten', String(this.spalten));
         this.rahmen.style.gridTemplateRows = `repeat(${this.zeilen}, var(--zeile))`;
         return this.rahmen;
     }

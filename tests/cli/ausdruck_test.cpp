@@ -47,7 +47,9 @@ TEST(Ausdruck, ComputesAndWritesFractionAndNotation)
         {{"--", "-0,1(6) · 6"}, "-1/1\t-1\n"},
         {{"(0,p1 + 1/9) : 2"}, "1/9\t0,p1\n"},
         {{"1/2,5"}, "2/5\t0,4\n"},
-        {{"1 : 7"}, "1/7\t0,p142857\n"},
+        // A division written as at school is one fraction, as "1/7" is.
+        {{"1 : 7"}, "0,p142857\n"},
+        {{"1 : 7 + 1"}, "8/7\t1,p142857\n"},
         // The options as for a fraction: the form, the sign, the mixed number, the fields after it.
         {{"--schreibweise", "klammern", "--punkt", "1/3 + 1"}, "4/3\t1.(3)\n"},
         {{"--gemischt", "--laengen", "--approx", "1/3 + 1"},

@@ -27,8 +27,10 @@ async function zeige(eingabe, { breite = 1280, skalierung = 1, zoom = 1, schrift
     await seite.goto('about:blank');
     await seite.goto(`${umgebung.server.adresse}index.html#${eingabe}`);
     await seite.waitForFunction(() => !document.getElementById('rechenweg-teil').hidden);
-    // Drawn once opened.
-    assert.equal(await seite.$('#rechenweg .restekreis'), null);
+    // Drawn while still closed, once the page is idle, so that a print
+    // that opens it at the last moment has it.
+    await seite.waitForSelector('#rechenweg .restekreis');
+    assert.equal(await seite.$eval('#rechenweg-teil', (d) => d.open), false);
     await seite.evaluate((zoom, schrift) => {
         document.getElementById('rechenweg-teil').open = true;
         document.documentElement.style.zoom = String(zoom);

@@ -137,9 +137,14 @@ test('read as pupils write: a division, the head line pasted back; the mixed num
         // An integer is exact: no card of rounded digits.
         assert.equal(await sichtbar('suche'), false, eingabe);
     }
-    assert.match(await text('rechenweg'), /^−9223372036854775808 : 3 = /);
+    // The division's first line, as the board reads it out (drawn after the result).
+    const kopfzeile = (muster) => seite.waitForFunction((quelle) => {
+        const li = document.querySelector('#rechenweg ol.nur-vorlesen > li');
+        return li !== null && new RegExp(quelle).test(li.textContent);
+    }, { timeout: 10000 }, muster.source);
+    await kopfzeile(/^minus 9223372036854775808 geteilt durch 3 ist minus 3074457345618258602 Komma/);
     await rechne('−22 : 7 = −3,1̅4̅2̅8̅5̅7̅');
-    assert.match(await text('rechenweg'), /^−22 : 7 = −3,/);
+    await kopfzeile(/^minus 22 geteilt durch 7 ist minus drei Komma, Periode eins vier zwei acht fünf sieben/);
     await alleTeileOffenPruefen();
     // Digits after the sign may still be rounded: 7,0 keeps its card, its fraction as the integer.
     await rechne('7,0');
@@ -177,8 +182,8 @@ test('the small things: one digit in the singular, the digit field empty, a deci
     assert.equal(await text('ziffer'), 'Die Ziffer an Stelle 2 nach dem Komma (Basis 10) ist 6.');
 
     // The logo's decimal sign is a comma: white below the head, where a
-    // point has none, in the picture and in the PNG the page shows.
-    const komma = await seite.evaluate(() => Promise.all(['quotiva.svg', 'quotiva-256.png'].map(async (datei) => {
+    // point has none, in the picture and in the PNG a phone's home screen shows.
+    const komma = await seite.evaluate(() => Promise.all(['quotiva.svg', 'quotiva-512.png'].map(async (datei) => {
         const bild = new Image(256, 256);
         bild.src = datei;
         await bild.decode();
@@ -254,7 +259,7 @@ test('the explanation in school words, the number theory closed apart, every not
 
     // The equation method of a negative decimal works with its value throughout.
     await rechne('-3,p142857');
-    const rechenweg = (await text('rechenweg')).split('\n');
+    const rechenweg = (await seite.$eval('#rechenweg pre', (e) => e.textContent)).split('\n');
     assert.equal(rechenweg.at(-1), 'x = −3142854/999999 = −22/7');
     assert.equal(rechenweg[0], 'x = −3,142857142…');
     assert.ok(!rechenweg.some((z) => z.startsWith('−x')));

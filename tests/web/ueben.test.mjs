@@ -391,11 +391,13 @@ describe('the page', () => {
                 e.focus();
             });
             await seite.keyboard.type(eingabe);
-            await seite.$eval('#ansage', (e) => {
+            await seite.$$eval('#ansage, #fehler', (alle) => alle.forEach((e) => {
                 e.textContent = '';
-            });
+            }));
             await seite.keyboard.press('Enter');
-            await seite.waitForFunction(() => document.getElementById('ansage').textContent !== '');
+            // A result is announced, a failure spoken by the field's alert.
+            await seite.waitForFunction(() => document.getElementById('ansage').textContent !== ''
+                || document.getElementById('fehler').textContent !== '');
         };
         await rechne('0,p3 + 0,1p6');
         assert.equal(await seite.$eval('#bruch', (e) => e.textContent), '1/2');
@@ -431,7 +433,8 @@ describe('the page', () => {
         // The address gives the expression's result again.
         await seite.goto(umgebung.server.adresse + 'index.html#' + encodeURI('2 − 0,p9'));
         await seite.waitForFunction(() => !document.getElementById('rechnung').hidden);
-        assert.equal(await seite.$eval('#bruch', (e) => e.textContent), '1/1');
+        // A whole number as itself.
+        assert.equal(await seite.$eval('#bruch', (e) => e.textContent), '1');
         assert.deepEqual(konsole, []);
         await seite.close();
     });
