@@ -89,12 +89,12 @@ std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& 
     // A step that fails beats a character that does not belong, where every
     // character can be an expression's.
     if (e.FehlerPosition ? *e.FehlerPosition <= *gescheitert.FehlerPosition
-                         : !e.Umgewandelt() && !KannAusdruckBeginnen(eingabe)) {
+                         : !e.Umgewandelt() && !(KannAusdruckBeginnen(eingabe) && HatRechenzeichen(eingabe))) {
         return std::nullopt;
     }
+    // One number is no expression: what its readers said of it stands.
     if (eineZahl) {
-        // A decimal the expression reader takes whole the decimal reader took too.
-        return glieder.front().Dezimal ? std::nullopt : std::optional(AlsBruch(eingabe));
+        return std::nullopt;
     }
     if (e.Umgewandelt() && o.Rechenweg) {
         e.Ausdruck = std::string(eingabe);

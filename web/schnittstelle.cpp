@@ -379,17 +379,6 @@ std::vector<std::string> Loesungsweg(const TAufgabe& a)
     return zeilen;
 }
 
-// Signs that join numbers into an expression and never stand inside one
-// number that failed to read: "-" counts after the first character only.
-constexpr std::string_view Rechenzeichen[] = {"+", "*", ":", "(", ")", "\xC2\xB7", "\xC3\xB7", "\xE2\x88\x92"};
-
-bool HatRechenzeichen(std::string_view text)
-{
-    return text.find('-', 1) != std::string_view::npos ||
-           std::any_of(std::begin(Rechenzeichen), std::end(Rechenzeichen),
-                       [&](std::string_view z) { return text.find(z) != std::string_view::npos; });
-}
-
 // After the field's text failed to read as one number on a character that
 // does not belong (at 1-based `stelle`): the text as an expression, such as
 // "0,p3 + 0,1p6". Its result when it computes. Its failure where that says

@@ -394,4 +394,15 @@ std::vector<TAusdrucksGlied> LiesAusdruck(std::string_view text)
     return TLeser(text).Lies();
 }
 
+namespace {
+constexpr std::string_view Rechenzeichen[] = {"+", "*", ":", "(", ")", "\xC2\xB7", "\xC3\xB7", "\xE2\x88\x92"};
+}  // namespace
+
+bool HatRechenzeichen(std::string_view text)
+{
+    return text.find('-', 1) != std::string_view::npos ||
+           std::any_of(std::begin(Rechenzeichen), std::end(Rechenzeichen),
+                       [&](std::string_view z) { return text.find(z) != std::string_view::npos; });
+}
+
 }  // namespace quotiva

@@ -41,4 +41,10 @@ std::vector<TAusdrucksGlied> LiesAusdruck(std::string_view text);
 // writes. True promises nothing. Lets a reader give up on a long text early.
 bool KannAusdruckBeginnen(std::string_view anfang);
 
+// Whether `text` holds a sign that joins numbers into an expression and
+// never stands inside one number ("-" only after the first character):
+// where it does, a step of the expression that fails (an overflow, a
+// division by 0) says more than the number reader's stop at a character.
+bool HatRechenzeichen(std::string_view text);
+
 }  // namespace quotiva

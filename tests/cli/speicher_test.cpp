@@ -127,7 +127,8 @@ TEST(Speicher, DigitsLeftOutCountInPositions)
         {{}, "\xEF\xBB\xBF  \t" + z + "3/4", ""},
         {{}, z, ""},
         {{}, "-" + z + "12,5", ""},
-        {{}, z + "1\xE2\x88\x92" "2", "keine Dezimalzahl: unerwartetes Zeichen" + an(2)},
+        // The minus sign between two numbers makes a computation: 1 − 2.
+        {{}, z + "1\xE2\x88\x92" "2", ""},
         {{"--basis", "16"}, z + "1G", "keine Zahl zur Basis 16: „G“" + an(2) + " ist keine Ziffer dieser Basis"},
         {{"--basis", "16"}, z + "1/G", "kein Bruch: unerwartetes Zeichen" + an(3)},
         {{"--basis", "2"}, z + "12", "keine Zahl zur Basis 2: „2“" + an(2) + " ist keine Ziffer dieser Basis"},
