@@ -253,6 +253,9 @@ describe('the page', () => {
         await seite.waitForFunction(() => document.getElementById('ueben-frage')?.textContent !== '');
         assert.equal(await seite.evaluate(() => document.activeElement.id), 'ueben-titel');
         assert.equal(await seite.$eval('#eingabe', (e) => e.getClientRects().length), 0);
+        // The three words only where they are the answer.
+        const woerterSichtbar = () => seite.$$eval('#ueben-formular button.wort', (k) => k.some((e) => e.getClientRects().length > 0));
+        assert.equal(await woerterSichtbar(), false);
 
         // Wrong, unreadable, then right: the first readable answer counts.
         const { antwort } = await richtigeAntwort(seite);
@@ -292,6 +295,7 @@ describe('the page', () => {
         // The kind of a decimal at a tap.
         await seite.select('#ueben-art', 'endlichOderPeriodisch');
         const wort = (await richtigeAntwort(seite)).antwort;
+        assert.equal(await woerterSichtbar(), true);
         const knoepfe = await seite.$$('#ueben-formular button.wort');
         const woerter = await Promise.all(knoepfe.map((k) => k.evaluate((e) => e.textContent)));
         assert.deepEqual(woerter, ['endlich', 'rein periodisch', 'gemischt periodisch']);
