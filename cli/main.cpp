@@ -43,8 +43,8 @@ int main(int argc, char* argv[])
     // the writes. A terminal stays line by line, and a buffering asked for
     // with stdbuf is kept; every answer is flushed anyway before a read
     // that may wait.
-    static char puffer[1 << 16];
     if (UngewaehlterPuffer(stdout)) {
+        static char puffer[1 << 16];
         static_cast<void>(std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer));
     }
     return quotiva::cli::Hauptprogramm(argc, argv, stdin, stdout, stderr);

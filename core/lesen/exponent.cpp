@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 
 #include "core/zahlen/checked.h"
@@ -22,10 +23,10 @@ std::optional<std::uint64_t> Betrag(std::string_view ziffern, std::uint64_t gren
     if (ziffern.size() > 19) {
         return std::nullopt;  // at least 10^19, past every bound below
     }
-    std::uint64_t wert = 0;
-    for (const char c : ziffern) {
-        wert = wert * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+    // At most 19 digits: below 10^19, which fits.
+    const std::uint64_t wert =
+        std::accumulate(ziffern.begin(), ziffern.end(), std::uint64_t{0},
+                        [](std::uint64_t w, char c) { return w * 10 + static_cast<std::uint64_t>(c - '0'); });
     return wert <= grenze ? std::optional(wert) : std::nullopt;
 }
 
