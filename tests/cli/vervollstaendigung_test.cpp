@@ -95,7 +95,7 @@ TEST(Vervollstaendigung, TheProgramRefusesPairs)
     EXPECT_TRUE(paare.count({"--json", "--bild"}));
 }
 
-// zsh: the spec of each option begins with the list of what it excludes;
+// zsh: the _arguments entry of each option begins with the list of what it excludes;
 // "-" excludes every option, "*" the inputs.
 TEST(Vervollstaendigung, ZshExcludesWhatTheProgramRefuses)
 {
