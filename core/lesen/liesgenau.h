@@ -7,7 +7,8 @@
 
 namespace quotiva {
 
-// The exact value, in lowest terms, of the notation `n` read in `basis`,
+// The exact value, in lowest terms, of the notation `mitExponent` (an
+// exponent scales it) read in `basis`,
 // however long its digit groups are, in time linear in their length: the
 // first fractional digits give the only fraction with a 64-bit denominator
 // that can be it (see TFenster), and long division of that candidate then
@@ -16,7 +17,7 @@ namespace quotiva {
 // TU256 serves every base. EIntOverflow where the value in lowest terms does
 // not fit in signed 64 bits.
 template <class TGanz>
-TBruch LiesGenau(const TNotation& n, int basis);
+TBruch LiesGenau(const TNotation& mitExponent, int basis);
 
 extern template TBruch LiesGenau<TU128>(const TNotation&, int);
 extern template TBruch LiesGenau<TU256>(const TNotation&, int);
