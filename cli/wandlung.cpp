@@ -87,7 +87,7 @@ std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& 
         }
     });
     // A step that fails beats a character that does not belong, where every
-    // character can be an expression's.
+    // character can be an expression's and a sign joins numbers.
     if (e.FehlerPosition ? *e.FehlerPosition <= *gescheitert.FehlerPosition
                          : !e.Umgewandelt() && !(KannAusdruckBeginnen(eingabe) && HatRechenzeichen(eingabe))) {
         return std::nullopt;
