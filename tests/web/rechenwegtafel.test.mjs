@@ -5,15 +5,12 @@
 
 import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserFuerAlleTests, neueSeite } from './umgebung.mjs';
+import { browserFuerAlleTests, erlaubeZwischenablage, neueSeite } from './umgebung.mjs';
 
 let seite;
 let konsole;
 
-const umgebung = browserFuerAlleTests(async () => {
-    await umgebung.browser.defaultBrowserContext().overridePermissions(umgebung.server.adresse.slice(0, -1),
-        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
+const umgebung = browserFuerAlleTests(erlaubeZwischenablage);
 
 beforeEach(async () => {
     await seite?.close();
