@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn, starteServer, WURZEL } from './umgebung.mjs';
+import { axe, browserFuerAlleTests, erlaubeZwischenablage, neueSeite, rechneIn, starteServer } from './umgebung.mjs';
 
 let seite;
 let konsole;
@@ -49,7 +49,7 @@ async function alleTeileOffenPruefen() {
     await seite.waitForFunction(() => document.getElementById('rechenweg-teil').hidden
         || document.querySelector('#rechenweg .restekreis') !== null);
     assert.ok(await seite.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
-    assert.deepEqual(await axe(), []);
+    assert.deepEqual(await axe(seite), []);
 }
 
 async function oeffne(hash = '') {
@@ -60,15 +60,6 @@ async function oeffne(hash = '') {
 // Types into the field, presses Enter and waits for the answer: a result
 // or a message.
 const rechne = (eingabe) => rechneIn(seite, eingabe);
-
-async function axe() {
-    const quelle = await readFile(join(WURZEL, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
-    await seite.addScriptTag({ content: quelle });
-    return seite.evaluate(async () => {
-        const { violations } = await globalThis.axe.run(document, { resultTypes: ['violations'] });
-        return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-}
 
 test('opened with #1/7 it shows the result, asks only for its own files and logs no error', async () => {
     await oeffne('#1/7');
@@ -206,7 +197,7 @@ test('a failure: the German message, the input kept, the result gone, axe finds 
     assert.equal(await seite.$eval('#eingabe', (e) => e.value), '1/0');
     assert.equal(await seite.$eval('#eingabe', (e) => e.getAttribute('aria-invalid')), 'true');
     assert.equal(await sichtbar('ergebnis'), false);
-    assert.deepEqual(await axe(), []);
+    assert.deepEqual(await axe(seite), []);
 
     // The caret goes to the character named.
     await rechne('22/7x');

@@ -9,9 +9,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { browserFuerAlleTests, neueSeite, starteServer, WURZEL } from './umgebung.mjs';
+import { axe, browserFuerAlleTests, neueSeite, starteServer, WURZEL } from './umgebung.mjs';
 import * as ref from './referenz.mjs';
 
 const ARTEN = ['bruchZuDezimal', 'dezimalZuBruch', 'endlichOderPeriodisch', 'laengen'];
@@ -62,15 +62,6 @@ function sichtbarerText(seite, selektor) {
         kopie.querySelectorAll('.nur-vorlesen').forEach((k) => k.remove());
         return kopie.textContent;
     }));
-}
-
-async function axe(seite) {
-    const quelle = readFileSync(join(WURZEL, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
-    await seite.addScriptTag({ content: quelle });
-    return seite.evaluate(async () => {
-        const { violations } = await globalThis.axe.run(document, { resultTypes: ['violations'] });
-        return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
 }
 
 describe('the module', () => {

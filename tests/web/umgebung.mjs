@@ -146,6 +146,16 @@ export function browserFuerAlleTests(vorbereiten = async () => {}) {
     return umgebung;
 }
 
+// What axe-core finds wrong on the page as it stands: "rule: element, …".
+export async function axe(seite) {
+    const quelle = await readFile(join(WURZEL, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+    await seite.addScriptTag({ content: quelle });
+    return seite.evaluate(async () => {
+        const { violations } = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+        return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+}
+
 // For browserFuerAlleTests: the served site may use the clipboard.
 export async function erlaubeZwischenablage({ server, browser }) {
     await browser.defaultBrowserContext().overridePermissions(server.adresse.slice(0, -1),
