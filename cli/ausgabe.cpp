@@ -69,33 +69,6 @@ std::vector<TErklaerungsZeile> Erklaerung(const TErgebnis& e, const TOptionen& o
     return zeilen;
 }
 
-// The written division of a fraction as typed (its first 1000 steps), or the
-// equation method for a decimal.
-constexpr std::size_t MaxRechenwegSchritte = 1000;
-
-std::vector<std::string> Rechenweg(const TErgebnis& e, const TOptionen& o)
-{
-    try {
-        if (e.AusAusdruck) {
-            // The path writes its decimals with a comma, the only one it writes.
-            std::vector<std::string> weg = Rechne(*e.Ausdruck).Weg;
-            for (std::string& zeile : weg) {
-                std::replace(zeile.begin(), zeile.end(), ',', o.Dezimalzeichen());
-            }
-            return weg;
-        }
-        if (e.AusBruch) {
-            return DivisionsBild(*e.Eingabe, MaxRechenwegSchritte, o.Dezimalzeichen(), o.Basis);
-        }
-        return Gleichungsmethode(*e.Notation, o.Dezimalzeichen(), o.Basis);
-    } catch (const Exception& fehler) {
-        const char* was = e.AusAusdruck ? "Kein Rechenweg: "
-                          : e.AusBruch  ? "Keine schriftliche Division: "
-                                        : "Keine Gleichungsmethode: ";
-        return {was + MeldungAufDeutsch(fehler)};
-    }
-}
-
 std::string_view Lesartname(const TErgebnis& e)
 {
     if (!e.Lesart) {
@@ -146,12 +119,15 @@ void SchreibeText(const TErgebnis& e, const TOptionen& o, const TSenke& aus)
             zeile += '\t' + z + '\n';
         }
     }
-    if (o.Rechenweg) {
-        for (const std::string& z : Rechenweg(e, o)) {
-            zeile += '\t' + z + '\n';
+    aus(zeile);
+    // Straight to the sink: a path line may hold a number of millions of digits.
+    if (e.Rechenweg) {
+        for (const std::string& z : *e.Rechenweg) {
+            aus("\t");
+            aus(z);
+            aus("\n");
         }
     }
-    aus(zeile);
 }
 
 namespace {
@@ -195,7 +171,11 @@ void Json(std::optional<std::string_view> eingabe, const TErgebnis& e, const TOp
     }
     j.Text("suche", falls(e.Suche.has_value(), [&] { return e.Suche->Text; }));
     j.Liste("erklaerung", falls(a && o.Erklaerung, [&] { return ErklaerungsText(Erklaerung(e, o)); }));
-    j.Liste("rechenweg", falls(a && e.Umgewandelt() && o.Rechenweg, [&] { return Rechenweg(e, o); }));
+    if (e.Umgewandelt()) {
+        j.Liste("rechenweg", e.Rechenweg);
+    } else {
+        j.Roh("rechenweg", "null");
+    }
     j.Ende();
 }
 

@@ -307,8 +307,8 @@ bool VerarbeiteZeilen(std::FILE* ein, const TOptionen& o, TSchreiber& aus, std::
             alle = Berichte(roh, MitWeggelassenem(*vorab.Ergebnis(strich), weg), "Zeile " + std::to_string(nummer), o,
                             aus, fehler) &&
                    alle;
-        } else if (weg.Nullen > 0 && weg.Ziffern == 0 && !strich && (o.Lesart || o.Rechenweg)) {
-            // A decimal's notation is written as typed there, zeros and all.
+        } else if (weg.Nullen > 0 && weg.Ziffern == 0 && !strich && SuchsatzGefragt(o)) {
+            // The search's sentence quotes a decimal as typed, zeros and all.
             const std::string ganz = MitNullenText(zeile.Text(), weg.Nullen);
             zeile.Leere();
             weg = {};

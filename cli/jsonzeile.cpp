@@ -1,5 +1,6 @@
 #include "cli/jsonzeile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quotiva::cli {
@@ -39,10 +40,11 @@ std::size_t Utf8Laenge(std::string_view text, std::size_t i)
     return wert < min || wert > 0x10FFFF || ersatz ? 0 : n;
 }
 
-std::string JsonText(std::string_view text)
+void SchreibeJsonText(std::string_view text, const TSenke& aus)
 {
+    constexpr std::size_t Stueck = std::size_t{1} << 16U;
     std::string j = "\"";
-    j.reserve(text.size() + 2);
+    j.reserve(std::min(text.size(), Stueck) + 8);
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         const std::size_t n = Utf8Laenge(text, i);
@@ -64,8 +66,21 @@ std::string JsonText(std::string_view text)
             j.append(text.substr(i, n));
         }
         i += n;
+        if (j.size() >= Stueck) {
+            aus(j);
+            j.clear();
+        }
     }
-    return j + '"';
+    j += '"';
+    aus(j);
+}
+
+std::string JsonText(std::string_view text)
+{
+    std::string j;
+    j.reserve(text.size() + 2);
+    SchreibeJsonText(text, [&](std::string_view stueck) { j += stueck; });
+    return j;
 }
 
 TJsonZeile::TJsonZeile(TSenke aus) : aus_(std::move(aus)), zeile_("{") {}
@@ -96,11 +111,19 @@ void TJsonZeile::Liste(std::string_view schluessel, const std::optional<std::vec
         Roh(schluessel, "null");
         return;
     }
-    std::string liste = "[";
-    for (const std::string& z : *zeilen) {
-        liste += (liste.size() > 1 ? "," : "") + JsonText(z);
+    Schluessel(schluessel);
+    zeile_ += '[';
+    // Each string goes to the sink as it is escaped: a path line may hold
+    // a number of millions of digits, and is not held twice.
+    for (std::size_t i = 0; i < zeilen->size(); ++i) {
+        if (i > 0) {
+            zeile_ += ',';
+        }
+        aus_(zeile_);
+        zeile_.clear();
+        SchreibeJsonText((*zeilen)[i], aus_);
     }
-    Roh(schluessel, liste + ']');
+    zeile_ += ']';
 }
 
 void TJsonZeile::Strom(std::string_view schluessel, const std::function<void(const TSenke&)>& schreibe)

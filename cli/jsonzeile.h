@@ -19,7 +19,8 @@ namespace quotiva::cli {
 std::size_t Utf8Laenge(std::string_view text, std::size_t i);
 
 // `text` as a JSON string, quotes included; bytes that are not UTF-8 become
-// U+FFFD.
+// U+FFFD. Written to `aus` in pieces of about 64 KiB, or returned whole.
+void SchreibeJsonText(std::string_view text, const TSenke& aus);
 std::string JsonText(std::string_view text);
 
 // One JSON object on one line, written to a sink key by key in the order

@@ -1,6 +1,8 @@
 #include "cli/wandlung.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "core/lesen/notation.h"
 #include "core/quotiva.h"
@@ -8,28 +10,52 @@
 namespace quotiva::cli {
 namespace {
 
-void WandleBruch(std::string_view eingabe, TErgebnis& e)
+// The three ways an input is worked out with --rechenweg.
+enum class TWeg { SchriftlicheDivision, Gleichungsmethode, Rechnung };
+
+// The lines `weg` gives; where it cannot be shown, one line that says why.
+template <class TZeilen>
+std::vector<std::string> Rechenweg(TWeg art, TZeilen&& weg)
+{
+    try {
+        return weg();
+    } catch (const Exception& fehler) {
+        const char* was = art == TWeg::Rechnung              ? "Kein Rechenweg: "
+                          : art == TWeg::SchriftlicheDivision ? "Keine schriftliche Division: "
+                                                              : "Keine Gleichungsmethode: ";
+        return {was + MeldungAufDeutsch(fehler)};
+    }
+}
+
+// The written division of a fraction as typed shows its first 1000 steps.
+constexpr std::size_t MaxRechenwegSchritte = 1000;
+
+void WandleBruch(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
 {
     e.AusBruch = true;
     const TBruchText t = LiesBruchText(eingabe);
     e.Eingabe = t.WieGeschrieben;
     e.Analyse = AnalysiereBruch(t.Wert);
+    if (o.Rechenweg) {
+        e.Rechenweg = Rechenweg(TWeg::SchriftlicheDivision, [&] {
+            return DivisionsBild(t.WieGeschrieben.value_or(t.Wert), MaxRechenwegSchritte, o.Dezimalzeichen(), o.Basis);
+        });
+    }
 }
 
 void WandleDezimal(std::string_view eingabe, const TOptionen& o, TErgebnis& e)
 {
     TDezimal d = LiesDezimal(eingabe, o.Basis, o.Lesart);
-    if (o.Lesart) {
-        e.Lesart = o.Lesart;
-        // Only where it is written: it quotes the digits three times (a long line's by their ends).
-        if (o.Json || o.Erklaerung) {
-            e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen(), LangesZitat);
-        }
-    }
-    if (o.Lesart || o.Rechenweg) {
-        e.Notation = d.Eigene ? std::move(*d.Eigene) : std::string(eingabe);
+    e.Lesart = o.Lesart;
+    if (SuchsatzGefragt(o)) {
+        e.Suche = ErklaereSuche(d.Notation(), *o.Lesart, d.Wert, o.Dezimalzeichen(), LangesZitat);
     }
     e.Analyse = AnalysiereBruch(d.Wert);
+    if (o.Rechenweg) {
+        e.Rechenweg = Rechenweg(TWeg::Gleichungsmethode, [&] {
+            return Gleichungsmethode(d.Notation(), o.Dezimalzeichen(), o.Basis);
+        });
+    }
 }
 
 // Converts `eingabe` as a fraction or as a decimal; the core's errors
@@ -52,9 +78,9 @@ TErgebnis Versuche(bool bruch, Umwandlung&& umwandlung)
     return e;
 }
 
-TErgebnis AlsBruch(std::string_view eingabe)
+TErgebnis AlsBruch(std::string_view eingabe, const TOptionen& o)
 {
-    return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, e); });
+    return Versuche(true, [&](TErgebnis& e) { WandleBruch(eingabe, o, e); });
 }
 
 // Stopped at a digit: a number too large, which no expression reads either.
@@ -76,10 +102,10 @@ bool AusdruckMoeglich(const TOptionen& o)
 // a step rather than on a character; else nothing.
 std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& gescheitert, const TOptionen& o)
 {
-    std::vector<TAusdrucksGlied> glieder;
     bool eineZahl = false;
     TErgebnis e = Versuche(false, [&](TErgebnis& x) {
-        glieder = LiesAusdruck(eingabe);
+        // Read apart from the path, which reads it again: a long line's numbers are held once at a time.
+        const std::vector<TAusdrucksGlied> glieder = LiesAusdruck(eingabe);
         eineZahl = glieder.size() == 1;
         if (!eineZahl) {
             x.AusAusdruck = true;
@@ -97,7 +123,14 @@ std::optional<TErgebnis> AlsAusdruck(std::string_view eingabe, const TErgebnis& 
         return std::nullopt;
     }
     if (e.Umgewandelt() && o.Rechenweg) {
-        e.Ausdruck = std::string(eingabe);
+        e.Rechenweg = Rechenweg(TWeg::Rechnung, [&] {
+            // The path writes its decimals with a comma, the only one it writes.
+            std::vector<std::string> weg = Rechne(eingabe).Weg;
+            for (std::string& zeile : weg) {
+                std::replace(zeile.begin(), zeile.end(), ',', o.Dezimalzeichen());
+            }
+            return weg;
+        });
     }
     return e;
 }
@@ -130,6 +163,11 @@ bool VorDemEnde(const TErgebnis& e, std::string_view text)
 
 }  // namespace
 
+bool SuchsatzGefragt(const TOptionen& o)
+{
+    return o.Lesart && (o.Json || o.Erklaerung);
+}
+
 std::string_view OhneRand(std::string_view eingabe)
 {
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -145,7 +183,7 @@ std::string_view OhneRand(std::string_view eingabe)
 
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen)
 {
-    TErgebnis e = HatBruchstrich(eingabe) ? AlsBruch(eingabe) : AlsDezimal(eingabe, optionen);
+    TErgebnis e = HatBruchstrich(eingabe) ? AlsBruch(eingabe, optionen) : AlsDezimal(eingabe, optionen);
     if (e.FehlerPosition && !AnZiffer(e, eingabe) && AusdruckMoeglich(optionen)) {
         if (std::optional<TErgebnis> ausdruck = AlsAusdruck(eingabe, e, optionen)) {
             e = *std::move(ausdruck);
@@ -174,7 +212,7 @@ void Vorentscheide(std::string_view anfang, const TOptionen& optionen, TVorentsc
     const bool ausdruck = AusdruckMoeglich(optionen) && KannAusdruckBeginnen(text);
     const auto entschieden = [&](const TErgebnis& e) { return VorDemEnde(e, text) && (!ausdruck || AnZiffer(e, text)); };
     if (!v.AlsBruch) {
-        TErgebnis e = AlsBruch(text);
+        TErgebnis e = AlsBruch(text, optionen);
         if (entschieden(e)) {
             v.AlsBruch = std::move(e);
         }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/optionen.h"
 #include "core/zahlen/bruch.h"
@@ -22,8 +23,7 @@ struct TErgebnis {
     std::optional<TLesart> Lesart;              // a decimal read as rounded or cut digits
     std::optional<TErklaerungsZeile> Suche;     // what that reading searched
     std::optional<TBruch> Eingabe;              // a fraction as written, not reduced, where it fits
-    std::optional<std::string> Notation;        // a decimal in the program's own form, for --rechenweg
-    std::optional<std::string> Ausdruck;        // an expression as typed, for --rechenweg
+    std::optional<std::vector<std::string>> Rechenweg;  // its lines, with --rechenweg
     std::optional<std::string> Meldung;         // why the input failed
     std::optional<std::size_t> FehlerPosition;  // where its text stopped being one, when that was why
 
@@ -40,6 +40,12 @@ inline constexpr std::uint64_t MaxDruckPeriode = 100000000;
 // (Rechne's grammar) where that reading gets further: "0,p3 + 0,p6",
 // "1/2,5". Never throws.
 TErgebnis Wandle(std::string_view eingabe, const TOptionen& optionen);
+
+// Whether a decimal read as rounded or cut digits gets the sentence on
+// what was searched (ErklaereSuche): only where it is written, with --json
+// or --erklaerung. It quotes the text as typed, leading zeros and all (a
+// long line's by its first and last characters).
+bool SuchsatzGefragt(const TOptionen& o);
 
 // `eingabe` without a leading UTF-8 byte-order mark and surrounding blanks and tabs.
 std::string_view OhneRand(std::string_view eingabe);

@@ -97,6 +97,7 @@
 #include "core/lesen/liesausdruck.h"
 #include "core/lesen/liesdezimal.h"
 #include "core/lesen/notation.h"
+#include "core/lesen/suchintervall.h"
 
 // Bases
 #include "core/basen/basis.h"

@@ -13,6 +13,7 @@
 #include "core/zahlen/pruefebasis.h"
 #include "core/schreiben/bruchzudezi.h"
 #include "core/lesen/einfachsterbruch.h"
+#include "core/lesen/suchintervall.h"
 #include "core/zahlen/checked.h"
 #include "core/zahlen/exception.h"
 #include "core/zahlen/fehlerfaelle.h"
@@ -81,12 +82,23 @@ std::string MitDezimalzeichen(std::string text, char dezimalzeichen)
 }
 
 // `text` as the search's sentence quotes it: where `lang`, its first and
-// last characters around "…", else whole.
-std::string Zitiert(std::string_view text, bool lang)
+// last characters around "…", else whole. Any text with size() and
+// characters by index: the interval's ends are worked out character by
+// character, and only the quoted ones are.
+template <class TText>
+std::string Zitiert(const TText& text, bool lang)
 {
     constexpr std::size_t Ende = 30;
+    const auto abschnitt = [&](std::size_t von, std::size_t bis) {
+        std::string s;
+        s.reserve(bis - von);
+        for (std::size_t i = von; i < bis; ++i) {
+            s += text[i];
+        }
+        return s;
+    };
     if (!lang || text.size() <= 2 * Ende) {
-        return std::string(text);
+        return abschnitt(0, text.size());
     }
     const auto folgebyte = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U; };
     std::size_t vorn = Ende;
@@ -97,7 +109,7 @@ std::string Zitiert(std::string_view text, bool lang)
     while (hinten < text.size() && folgebyte(hinten)) {
         ++hinten;
     }
-    return std::string(text.substr(0, vorn)) + "…" + std::string(text.substr(hinten));
+    return abschnitt(0, vorn) + "…" + abschnitt(hinten, text.size());
 }
 
 // Sign, integer part and the first fractional digits (at most `grenze`),
@@ -443,7 +455,7 @@ TErklaerungsZeile Suche(std::string_view text, const std::string& zitat, bool la
     // The rule as a calculator and the school round: half a unit goes up,
     // for a negative value away from zero, as the ends show.
     const std::string wie = lesart == TLesart::Gerundet ? " gerundet (ab 5 aufgerundet)" : " abgeschnitten";
-    const auto ende = [&](const std::string& wert, bool eingeschlossen) {
+    const auto ende = [&](const TIntervallEnde& wert, bool eingeschlossen) {
         return MitDezimalzeichen(Zitiert(wert, lang), dezimalzeichen) +
                (eingeschlossen ? " einschließlich" : " ausschließlich");
     };

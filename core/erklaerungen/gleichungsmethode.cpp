@@ -157,15 +157,18 @@ std::vector<std::string> Gleichungsmethode(std::string_view notation, char dezim
     // A negative value is worked with as it is, every side of every line
     // negative, so that the lines lead to the answer they end in.
     const std::string vz = ergebnis.Zaehler < 0 ? std::string(Minus) : std::string();
-    const TZiffern z{vz, OhneNullen(Gross(n.Ganzteil)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
-    const std::size_t v = z.Vorperiode.size();
-    const std::size_t k = z.Periode.size();
+    // Told before the digits are copied: a line may hold millions of them,
+    // and leading zeros too.
+    const std::size_t v = n.Nachkomma.size();
+    const std::size_t k = n.Periode.value_or("").size();
     if (k > MaxGleichungsStellen) {
         return {ZuLang("Die Periode", k)};
     }
     if (v > MaxGleichungsStellen) {
         return {ZuLang(k == 0 ? "Der Nachkommateil" : "Die Vorperiode", v)};
     }
+    const std::string_view ganz = n.Ganzteil.substr(std::min(n.Ganzteil.find_first_not_of('0'), n.Ganzteil.size()));
+    const TZiffern z{vz, OhneNullen(Gross(ganz)), Gross(n.Nachkomma), Gross(n.Periode.value_or(""))};
     const std::string gekuerzt = Betrag(ergebnis, basis);
     const std::string dezimal = Betrag(ergebnis, 10);
     std::vector<std::string> zeilen;

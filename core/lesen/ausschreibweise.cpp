@@ -187,7 +187,8 @@ std::optional<std::string> AusSchreibweise(std::string_view text, int basis)
     // before it are the pre-period.
     std::string_view vorperiode = leser.Ziffern();
     if (leser.Ende()) {
-        return ergebnis.append(vorperiode);
+        ergebnis.append(vorperiode);
+        return ergebnis;  // moved, not copied: a line may hold millions of digits
     }
     if (leser.Rest().substr(0, UeberstrichZeichen.size()) == UeberstrichZeichen ||
         leser.Rest().substr(0, Makron.size()) == Makron) {

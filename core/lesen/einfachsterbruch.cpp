@@ -20,34 +20,6 @@ bool AlleNull(std::string_view ziffern)
     return ziffern.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Sets the trailing run of `von` digits to `nach`, as a carry (9 to 0) or a
-// borrow (0 to 9) passes through it; returns how many digits stand before it.
-std::size_t Uebertrag(std::string& ziffern, char von, char nach)
-{
-    std::size_t i = ziffern.size();
-    while (i > 0 && ziffern[i - 1] == von) {
-        ziffern[--i] = nach;
-    }
-    return i;
-}
-
-// A digit string one unit of its last place up or down; up may grow by a
-// leading "1", down needs a value above 0.
-void PlusEins(std::string& ziffern)
-{
-    const std::size_t i = Uebertrag(ziffern, '9', '0');
-    if (i == 0) {
-        ziffern.insert(ziffern.begin(), '1');
-    } else {
-        ++ziffern[i - 1];
-    }
-}
-
-void MinusEins(std::string& ziffern)
-{
-    --ziffern[Uebertrag(ziffern, '0', '9') - 1];
-}
-
 // With up to 37 fractional digits both ends of the interval, over the
 // common denominator 2 * 10^k, fit in 128 bits, and the search is exact.
 constexpr std::size_t KurzeStellen = 37;
@@ -130,24 +102,6 @@ std::optional<TKleinerBruch> ImLangenIntervall(std::string_view nachkomma, TLesa
     return bruch;
 }
 
-// A decimal's magnitude as sign, digits and k fractional digits, written
-// with a comma and `anhang` after the last digit; no sign on zero.
-std::string Dezimal(bool negativ, const std::string& ziffern, std::size_t k, std::string_view anhang)
-{
-    const std::size_t ganzEnde = ziffern.size() - k;
-    std::size_t erste = ziffern.find_first_not_of('0');
-    const bool null = erste == std::string::npos && AlleNull(anhang);
-    erste = std::min(erste, ganzEnde);
-    std::string text = negativ && !null ? "-" : "";
-    text += erste == ganzEnde ? std::string("0") : ziffern.substr(erste, ganzEnde - erste);
-    if (k > 0 || !anhang.empty()) {
-        text += ',';
-        text.append(ziffern, ganzEnde, k);
-        text += anhang;
-    }
-    return text;
-}
-
 }  // namespace
 
 TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
@@ -181,49 +135,6 @@ TBruch EinfachsterBruch(std::string_view text, TLesart lesart)
         checked::raiseOverflow();
     }
     return MitGanzteil(n.Negativ, *ganz, *bruch);
-}
-
-std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesart)
-{
-    const TNotation n = LiesNotation(text);
-    if (n.Periode) {
-        return std::nullopt;
-    }
-    if (n.Exponent) {
-        // The written digits' interval, its ends scaled as the digits are.
-        const std::string_view exponent(n.Exponent->data() - 1, n.Exponent->size() + 1);  // with its "e"
-        const std::string_view mantisse = text.substr(0, static_cast<std::size_t>(exponent.data() - text.data()));
-        std::optional<TSuchintervall> s = Suchintervall(mantisse, lesart);
-        s->Von = OhneExponentText(s->Von + std::string(exponent));
-        s->Bis = OhneExponentText(s->Bis + std::string(exponent));
-        return s;
-    }
-    const std::size_t k = n.Nachkomma.size();
-    const std::string ziffern = std::string(n.Ganzteil) + std::string(n.Nachkomma);
-    std::string naechste = ziffern;
-    PlusEins(naechste);
-    // Written as magnitudes first: the lower end of the magnitude is the
-    // upper end of a negative value.
-    std::string klein;
-    std::string gross;
-    if (lesart == TLesart::Abgeschnitten) {
-        klein = Dezimal(n.Negativ, ziffern, k, "");
-        gross = Dezimal(n.Negativ, naechste, k, "");
-    } else {
-        gross = Dezimal(n.Negativ, ziffern, k, "5");
-        if (AlleNull(ziffern)) {
-            klein = Dezimal(!n.Negativ, ziffern, k, "5");  // half a unit below zero
-        } else {
-            std::string vorige = ziffern;
-            MinusEins(vorige);
-            klein = Dezimal(n.Negativ, vorige, k, "5");
-        }
-    }
-    // The magnitude's lower end belongs to the interval, its upper does not.
-    if (n.Negativ) {
-        return TSuchintervall{gross, klein, false, true};
-    }
-    return TSuchintervall{klein, gross, true, false};
 }
 
 }  // namespace quotiva

@@ -37,18 +37,4 @@ enum class TLesart {
 // signed 64 bits.
 TBruch EinfachsterBruch(std::string_view text, TLesart lesart);
 
-// The ends of the interval EinfachsterBruch searches, written as decimals
-// with comma ("0,1428565" included and "0,1428575" not for "0,142857"
-// rounded), and which of them belongs to it; nothing for a text with a
-// period mark, whose value is exact. An exponent scales both ends as it
-// scales the digits. Raises what LiesNotation raises, and what OhneExponent
-// raises for an exponent too large for the digits.
-struct TSuchintervall {
-    std::string Von;
-    std::string Bis;
-    bool VonEingeschlossen = true;
-    bool BisEingeschlossen = false;
-};
-std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesart);
-
 }  // namespace quotiva

@@ -37,6 +37,34 @@ bool NurNullen(std::string_view ziffern)
 
 }  // namespace
 
+std::int64_t ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste, std::size_t stellen)
+{
+    const bool nachLinks = exponent.front() == '-';
+    if (exponent.front() == '-' || exponent.front() == '+') {
+        exponent.remove_prefix(1);
+    }
+    if (nachLinks) {
+        // With the L digits written the value's numerator is below 10^L, so
+        // moved by k places its denominator exceeds 10^(k - L): past 2^63
+        // from k = L + 19 on.
+        const std::optional<std::uint64_t> k = Betrag(exponent, stellen + 18);
+        if (!k) {
+            checked::raiseOverflow();
+        }
+        return -static_cast<std::int64_t>(*k);  // at most a string's length plus 18
+    }
+    // Moved by k places the integer part has ganz + k - erste digits after
+    // its leading zeros: from 21 of them on the value is at least 10^20.
+    if (ganz > erste + 20) {
+        ZahlZuGross();
+    }
+    const std::optional<std::uint64_t> k = Betrag(exponent, erste + 20 - ganz);
+    if (!k) {
+        ZahlZuGross();
+    }
+    return static_cast<std::int64_t>(*k);  // at most 20
+}
+
 TNotation OhneExponent(const TNotation& n, std::string& speicher)
 {
     if (!n.Exponent) {
@@ -44,11 +72,6 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher)
     }
     TNotation m = n;
     m.Exponent.reset();
-    std::string_view exponent = *n.Exponent;
-    const bool nachLinks = exponent.front() == '-';
-    if (exponent.front() == '-' || exponent.front() == '+') {
-        exponent.remove_prefix(1);
-    }
     const std::string_view ganz = n.Ganzteil;
     const std::string_view vor = n.Nachkomma;
     const std::string_view periode = n.Periode.value_or(std::string_view());
@@ -63,21 +86,16 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher)
     } else {
         return m;  // 0 times any power is 0
     }
+    const std::int64_t stellen =
+        ExponentStellen(*n.Exponent, ganz.size(), erste, ganz.size() + vor.size() + periode.size());
 
-    if (nachLinks) {
-        // With the L digits written the value's numerator is below 10^L, so
-        // moved by k places its denominator exceeds 10^(k - L): past 2^63
-        // from k = L + 19 on.
-        const std::size_t stellen = ganz.size() + vor.size() + periode.size();
-        const std::optional<std::uint64_t> k = Betrag(exponent, stellen + 18);
-        if (!k) {
-            checked::raiseOverflow();
-        }
+    if (stellen < 0) {
+        const auto k = static_cast<std::size_t>(-stellen);
         // The last k integer digits, with zeros before them where there are fewer, go after the comma.
-        const std::size_t bleibt = ganz.size() > *k ? ganz.size() - *k : 0;
-        speicher.reserve(std::max<std::size_t>(*k, ganz.size()) + vor.size());
+        const std::size_t bleibt = ganz.size() > k ? ganz.size() - k : 0;
+        speicher.reserve(std::max<std::size_t>(k, ganz.size()) + vor.size());
         speicher.assign(ganz.substr(0, bleibt));
-        speicher.append(*k > ganz.size() ? *k - ganz.size() : 0, '0');
+        speicher.append(k > ganz.size() ? k - ganz.size() : 0, '0');
         speicher.append(ganz.substr(bleibt));
         speicher.append(vor);
         m.Ganzteil = std::string_view(speicher).substr(0, bleibt);
@@ -85,34 +103,26 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher)
         return m;
     }
 
-    // Moved by k places the integer part has ganz + k - erste digits after
-    // its leading zeros: from 21 of them on the value is at least 10^20.
-    if (ganz.size() > erste + 20) {
-        ZahlZuGross();
-    }
-    const std::optional<std::uint64_t> k = Betrag(exponent, erste + 20 - ganz.size());
-    if (!k) {
-        ZahlZuGross();
-    }
+    const auto k = static_cast<std::uint64_t>(stellen);
     const auto ziffer = [&](std::uint64_t i) {
         if (i < vor.size()) {
             return vor[i];
         }
         return periode.empty() ? '0' : periode[(i - vor.size()) % periode.size()];
     };
-    speicher.reserve(ganz.size() + *k + vor.size() + periode.size());
+    speicher.reserve(ganz.size() + k + vor.size() + periode.size());
     speicher.assign(ganz);
-    for (std::uint64_t i = 0; i < *k; ++i) {
+    for (std::uint64_t i = 0; i < k; ++i) {
         speicher += ziffer(i);
     }
     const std::size_t ganzEnde = speicher.size();
-    if (*k < vor.size()) {
-        speicher.append(vor.substr(*k));
+    if (k < vor.size()) {
+        speicher.append(vor.substr(k));
     }
     const std::size_t vorEnde = speicher.size();
     if (n.Periode) {
         // The period continues where the moved digits left it.
-        const std::size_t dreh = *k > vor.size() ? (*k - vor.size()) % periode.size() : 0;
+        const std::size_t dreh = k > vor.size() ? (k - vor.size()) % periode.size() : 0;
         speicher.append(periode.substr(dreh));
         speicher.append(periode.substr(0, dreh));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ namespace quotiva {
 // digits than the text has (its denominator exceeds 10^19 then). A value
 // of 0 stays 0 whatever the exponent.
 TNotation OhneExponent(const TNotation& n, std::string& speicher);
+
+// The places the exponent text `exponent` (its sign and digits, without
+// "e") moves the decimal sign of digits other than all 0, to the right
+// where positive: `ganz` integer digits, the first digit other than 0 at
+// place `erste` (counted from the first integer digit), `stellen` digits in
+// all. Raises as OhneExponent does for an exponent too large for them.
+std::int64_t ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste, std::size_t stellen);
 
 // The notation of `text` (LiesNotation) with its exponent applied, in the
 // program's own form: sign, integer digits ("0" where none), and where

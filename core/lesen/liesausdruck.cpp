@@ -326,7 +326,7 @@ private:
             }
         }
         const std::string_view text = t_.substr(anfang, i_ - anfang);
-        const std::optional<std::string> notation = AusSchreibweise(text);
+        std::optional<std::string> notation = AusSchreibweise(text);
         if (!notation) {
             KeinAusdruck(TAusdruckFehler::UnerwartetesZeichen, anfang + 1);
         }
@@ -337,7 +337,7 @@ private:
             UeberlaufImSchritt(text);
         }
         g.Dezimal = true;
-        g.Notation = *notation;
+        g.Notation = *std::move(notation);
         g.Position = anfang + 1;
         aus_.push_back(std::move(g));
     }

@@ -98,24 +98,33 @@ std::string Ungekuerzt(TBruch a, TBruch b)
     }
 }
 
-// The line of a decimal: the equation method's last "x = ..." where it
-// reads the notation, else the value.
-std::string Dezimalzeile(const TAusdrucksGlied& g)
+// What a decimal's line says it is: the equation method's last "x = ..."
+// where it reads the notation, else the value.
+std::string Dezimalwert(const TAusdrucksGlied& g)
 {
-    std::string zeile = g.Notation + " = ";
     if (g.Wert.Zaehler >= 0) {
         try {
             const std::vector<std::string> methode = Gleichungsmethode(g.Notation);
             for (auto it = methode.rbegin(); it != methode.rend(); ++it) {
                 if (it->rfind("x = ", 0) == 0) {
-                    return zeile + it->substr(4);
+                    return it->substr(4);
                 }
             }
         } catch (const Exception&) {
             // digit groups the method's reader does not take: the value alone
         }
     }
-    return zeile + Wert(g.Wert);
+    return Wert(g.Wert);
+}
+
+// The line of a decimal, written once: its notation may have millions of digits.
+std::string Dezimalzeile(const TAusdrucksGlied& g)
+{
+    const std::string wert = Dezimalwert(g);
+    std::string zeile;
+    zeile.reserve(g.Notation.size() + 3 + wert.size());
+    zeile.append(g.Notation).append(" = ").append(wert);
+    return zeile;
 }
 
 class TRechner {

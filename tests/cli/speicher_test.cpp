@@ -52,16 +52,27 @@ TEST(Speicher, ALongLineIsHeldAtMostTwice)
         std::ofstream aus(datei, std::ios::binary);
         aus << "0," << std::string(Laenge, '3') << "\n1/8\n";
     }
-    const std::pair<std::string, std::string> faelle[] = {
-        {"--gerundet", "1/3\n0,125\n"},
-        {"--abgeschnitten", "1/3\n0,125\n"},
-        {"--gerundet --laengen --approx", "1/3\t0\t1\t4\t0,33333333333333333333333333333333333333333333333333\n"},
-        {"", "0,125\n"},
+    struct TFall {
+        std::string optionen;
+        std::string erwartet;  // the output's beginning
+        int status;
     };
-    for (const auto& [optionen, erwartet] : faelle) {
-        SCOPED_TRACE(optionen);
-        const Lauf l = MitGrenze(optionen, datei, grenze);
-        EXPECT_EQ(l.aus.substr(0, erwartet.size()), erwartet);
+    const TFall faelle[] = {
+        {"--gerundet", "1/3\n0,125\n", 0},
+        {"--abgeschnitten", "1/3\n0,125\n", 0},
+        {"--gerundet --laengen --approx", "1/3\t0\t1\t4\t0,33333333333333333333333333333333333333333333333333\n", 0},
+        {"", "0,125\n", 1},
+        // The search's sentence quotes the line and both ends of its interval.
+        {"--gerundet --json", "{\"version\":1,\"eingabe\":\"0,3333", 0},
+        {"--abgeschnitten --erklaerung", "1/3\n\tGesucht: 0,3333333333333333333333333333…3333", 0},
+        {"--gerundet --rechenweg", "1/3\n\tKeine Gleichungsmethode: ", 0},
+        {"--abgeschnitten --json --erklaerung --rechenweg --laengen --approx", "{\"version\":1,\"eingabe\":\"0,3333", 0},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.optionen);
+        const Lauf l = MitGrenze(f.optionen, datei, grenze);
+        EXPECT_EQ(l.aus.substr(0, f.erwartet.size()), f.erwartet);
+        EXPECT_EQ(l.status, f.status) << l.fehler;
         EXPECT_EQ(l.fehler.find("genug Speicher"), std::string::npos) << l.fehler;
     }
     // Megabytes of blanks before an input are not kept.
@@ -81,6 +92,13 @@ TEST(Speicher, ALongLineIsHeldAtMostTwice)
     EXPECT_EQ(nullen, (Lauf{1, "0,p142857\n",
                             "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
                                 std::to_string(Laenge + 5) + "\n"}));
+    // The equation method of a decimal with them needs none of them either.
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << std::string(Laenge, '0') << "1,25\n";
+    }
+    EXPECT_EQ(MitGrenze("--rechenweg", datei, Laenge),
+              (Lauf{0, "5/4\n\tx = 1,25\n\t100·x = 125\n\tx = 125/100 = 5/4\n", ""}));
     // Nor the digits of a number already too large for 64 bits, whatever
     // follows them: a fraction bar, or a character that does not belong.
     {

@@ -253,6 +253,82 @@ inline std::optional<std::string> OhneExponent(const std::string& text)
            (stellen > 0 ? "," + ziffern.substr(komma) : "");
 }
 
+// A run of decimal digits plus `summand` (0 to 9), by long addition: one
+// digit longer where the carry passes the first.
+inline std::string PlusKlein(std::string zahl, int summand)
+{
+    for (std::size_t i = zahl.size(); i-- > 0 && summand > 0;) {
+        const int d = zahl[i] - '0' + summand;
+        zahl[i] = static_cast<char>('0' + d % 10);
+        summand = d / 10;
+    }
+    return summand > 0 ? static_cast<char>('0' + summand) + zahl : zahl;
+}
+
+// A run of decimal digits minus `subtrahend` (0 to 9), by long subtraction;
+// nothing where the result would be below 0.
+inline std::optional<std::string> MinusKlein(std::string zahl, int subtrahend)
+{
+    for (std::size_t i = zahl.size(); i-- > 0 && subtrahend > 0;) {
+        int d = zahl[i] - '0' - subtrahend;
+        subtrahend = d < 0 ? 1 : 0;
+        d += d < 0 ? 10 : 0;
+        zahl[i] = static_cast<char>('0' + d);
+    }
+    return subtrahend > 0 ? std::nullopt : std::optional(zahl);
+}
+
+// Digits with k of them after the comma, as the program writes a decimal:
+// a sign only on a value other than 0, the integer part without leading
+// 0s ("0" where it has no other digit), every fractional digit.
+inline std::string Dezimal(bool negativ, const std::string& ziffern, std::size_t k)
+{
+    const std::size_t komma = ziffern.size() - k;
+    const std::size_t erste = std::min(ziffern.find_first_not_of('0'), komma);
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    return (negativ && !null ? "-" : "") + (erste == komma ? std::string("0") : ziffern.substr(erste, komma - erste)) +
+           (k > 0 ? "," + ziffern.substr(komma) : "");
+}
+
+// The interval that rounded (half a unit of the last digit either side) or
+// cut (the digits up to one unit above) digits stand for, written out whole
+// from the whole digits d with k fractional ones: 10 d - 5 and 10 d + 5
+// over 10^(k+1), or d and d + 1 over 10^k; a "-" mirrors it. An exponent
+// moves each end's comma as by hand (OhneExponent), except on an end of
+// 0, which stays as written. Comma form only, no period.
+struct Intervall {
+    std::string von;
+    std::string bis;
+};
+inline Intervall SuchintervallGanz(const std::string& text, bool gerundet)
+{
+    const std::size_t e = text.find_first_of("eE");
+    const Zerlegt z = Zerlege(text.substr(0, e));
+    const std::string d = z.ganz + z.vorperiode;
+    std::string klein;
+    std::string gross;
+    std::size_t k = z.vorperiode.size();
+    bool kleinUnterNull = false;
+    if (gerundet) {
+        const std::optional<std::string> darunter = MinusKlein(d + "0", 5);
+        kleinUnterNull = !darunter;  // only d = 0: its magnitude is 5 then
+        klein = darunter ? *darunter : std::string(d.size(), '0') + "5";
+        gross = PlusKlein(d + "0", 5);
+        ++k;
+    } else {
+        klein = d;
+        gross = PlusKlein(d, 1);
+    }
+    const auto ende = [&](bool negativ, const std::string& ziffern) {
+        const std::string geschrieben = Dezimal(negativ, ziffern, k);
+        const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+        return e == std::string::npos || null ? geschrieben : *OhneExponent(geschrieben + text.substr(e));
+    };
+    const std::string unten = ende(z.negativ != kleinUnterNull, klein);
+    const std::string oben = ende(z.negativ, gross);
+    return z.negativ ? Intervall{oben, unten} : Intervall{unten, oben};
+}
+
 // Whether a run of decimal digits is at most 2^63 - 1.
 inline bool PasstIn64Bit(const std::string& ziffern)
 {

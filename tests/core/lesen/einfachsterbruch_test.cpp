@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <random>
@@ -258,14 +259,104 @@ TEST(EinfachsterBruch, WritesTheIntervalItSearches)
         SCOPED_TRACE("text \"" + f.text + "\"");
         const auto intervall = Suchintervall(f.text, f.lesart);
         ASSERT_TRUE(intervall.has_value());
-        EXPECT_EQ(intervall->Von, f.von);
-        EXPECT_EQ(intervall->Bis, f.bis);
+        EXPECT_EQ(intervall->Von.Text(), f.von);
+        EXPECT_EQ(intervall->Bis.Text(), f.bis);
         // The magnitude's lower end belongs to it: -0,333 cut is (-0,334, -0,333].
         const bool negativ = f.text[0] == '-';
         EXPECT_EQ(intervall->VonEingeschlossen, !negativ);
         EXPECT_EQ(intervall->BisEingeschlossen, negativ);
     }
     EXPECT_FALSE(Suchintervall("0,1p6", G).has_value());
+}
+
+// Digits made of runs of 0s and 9s, where carries and borrows pass, and
+// of other digits.
+std::string Laeufe(std::mt19937_64& zufall, std::size_t anzahl)
+{
+    std::string ziffern;
+    while (ziffern.size() < anzahl) {
+        const char ziffer = "0912345678"[zufall() % 10 < 7 ? zufall() % 2 : zufall() % 10];
+        ziffern.append(std::min<std::size_t>(anzahl - ziffern.size(), 1 + zufall() % 12), ziffer);
+    }
+    return ziffern;
+}
+
+// The ends are worked out character by character from the text's digits,
+// never written out: they are those that long arithmetic on the whole
+// digits gives, with every sign, carry, borrow and exponent, and a long
+// text's sentence quotes the first and last 30 characters of those.
+TEST(Suchintervall, EndsAreThoseOfLongArithmetic)
+{
+    const auto zitiert = [](const std::string& ende) {
+        return ende.size() <= 60 ? ende : ende.substr(0, 30) + "…" + ende.substr(ende.size() - 30);
+    };
+    std::mt19937_64 zufall(1718);
+    for (int i = 0; i < 20000; ++i) {
+        const bool lang = i % 10 == 0;
+        std::string text = std::string(zufall() % 3 == 0 ? "-" : zufall() % 5 == 0 ? "+" : "") +
+                           Laeufe(zufall, zufall() % (lang && zufall() % 2 == 0 ? 200 : 4));
+        // An exponent where the result's integer part stays below 10^20, as every exponent read has it.
+        const bool exponent = text.find_first_of("0123456789") + 3 >= text.size() && zufall() % 3 == 0;
+        if (text.empty() || text.back() == '-' || text.back() == '+' || zufall() % 4 != 0) {
+            text += "," + Laeufe(zufall, 1 + zufall() % (lang ? 300 : 40));
+        }
+        if (exponent) {
+            const int hoch = static_cast<int>(zufall() % 21) - 15;
+            text += (zufall() % 2 == 0 ? "e" : "E") + std::string(hoch < 0 ? "-" : zufall() % 3 == 0 ? "+" : "") +
+                    std::to_string(std::abs(hoch));
+        }
+        for (const TLesart lesart : {G, A}) {
+            SCOPED_TRACE(text + (lesart == G ? " gerundet" : " abgeschnitten"));
+            const referenz::Intervall erwartet = referenz::SuchintervallGanz(text, lesart == G);
+            std::optional<TSuchintervall> s;
+            ASSERT_NO_THROW(s = Suchintervall(text, lesart));
+            ASSERT_TRUE(s.has_value());
+            ASSERT_EQ(s->Von.Text(), erwartet.von);
+            ASSERT_EQ(s->Bis.Text(), erwartet.bis);
+            ASSERT_EQ(s->Von.size(), erwartet.von.size());
+            if (lang) {
+                const std::string satz = ErklaereSuche(text, lesart, TBruch{1, 3}, ',', 0).Text;
+                ASSERT_NE(satz.find(" von " + zitiert(erwartet.von) + (text[0] == '-' ? " aus" : " ein") +
+                                    "schließlich bis " + zitiert(erwartet.bis) + " "),
+                          std::string::npos)
+                    << satz;
+            }
+        }
+    }
+}
+
+// A line of millions of digits: its ends, a carry or borrow passing every
+// digit, are quoted without being written out.
+TEST(Suchintervall, QuotesTheEndsOfMillionsOfDigits)
+{
+    const std::string neunen(5'000'000, '9');
+    const std::string nullen(5'000'000, '0');
+    // The first and last 30 characters around "…".
+    const auto ende = [](const std::string& vorn, const std::string& hinten) {
+        EXPECT_EQ(vorn.size(), 30U);
+        EXPECT_EQ(hinten.size(), 30U);
+        return vorn + "…" + hinten;
+    };
+    const auto n = [](std::size_t anzahl, char c) { return std::string(anzahl, c); };
+    struct TFall {
+        std::string text;
+        TLesart lesart;
+        std::string von, bis;
+    };
+    const TFall faelle[] = {
+        {"0," + neunen, A, ende("0," + n(28, '9'), n(30, '9')), ende("1," + n(28, '0'), n(30, '0'))},
+        {"-" + neunen + ",99", A, ende("-1" + n(28, '0'), n(27, '0') + ",00"),
+         ende("-" + n(29, '9'), n(27, '9') + ",99")},
+        {"1" + nullen + "e-5000001", G, ende("0,0" + n(27, '9'), n(29, '9') + "5"),
+         ende("0,1" + n(27, '0'), n(29, '0') + "5")},
+        {"0," + nullen, G, ende("-0," + n(27, '0'), n(29, '0') + "5"), ende("0," + n(28, '0'), n(29, '0') + "5")},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 10));
+        const std::string satz = ErklaereSuche(f.text, f.lesart, TBruch{1, 1}, ',', 1000).Text;
+        EXPECT_NE(satz.find(" von " + f.von + " "), std::string::npos) << satz;
+        EXPECT_NE(satz.find(" bis " + f.bis + " "), std::string::npos) << satz;
+    }
 }
 
 }  // namespace

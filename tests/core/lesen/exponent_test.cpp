@@ -201,15 +201,15 @@ TEST(Exponent, ScalesTheIntervalTheDigitsStandFor)
 {
     const std::optional<TSuchintervall> klein = Suchintervall("1,23e-5", TLesart::Gerundet);
     ASSERT_TRUE(klein);
-    EXPECT_EQ(klein->Von, "0,00001225");
-    EXPECT_EQ(klein->Bis, "0,00001235");
+    EXPECT_EQ(klein->Von.Text(), "0,00001225");
+    EXPECT_EQ(klein->Bis.Text(), "0,00001235");
     EXPECT_EQ(EinfachsterBruch("1,23e-5", TLesart::Gerundet), EinfachsterBruch("0,0000123", TLesart::Gerundet));
     // Moved past the comma the interval is wider than a unit: its ends
     // scaled, and the integer the digits make is the simplest fraction.
     const std::optional<TSuchintervall> gross = Suchintervall("-1,5e3", TLesart::Gerundet);
     ASSERT_TRUE(gross);
-    EXPECT_EQ(gross->Von, "-1550");
-    EXPECT_EQ(gross->Bis, "-1450");
+    EXPECT_EQ(gross->Von.Text(), "-1550");
+    EXPECT_EQ(gross->Bis.Text(), "-1450");
     EXPECT_EQ(EinfachsterBruch("-1,5e3", TLesart::Gerundet), (TBruch{-1500, 1}));
     EXPECT_EQ(EinfachsterBruch("0,333e1", TLesart::Gerundet), (TBruch{10, 3}));
     EXPECT_TRUE(Wirft<EIntOverflow>([] { EinfachsterBruch("1e-40", TLesart::Abgeschnitten); }, "Arithmetic overflow"));
@@ -238,9 +238,10 @@ TEST(Exponent, ScalesTheIntervalTheDigitsStandFor)
             const std::optional<TSuchintervall> s = Suchintervall(text, lesart);
             ASSERT_TRUE(s) << text;
             // The ends are those of the digits as written, moved as the digits are.
-            const std::optional<TSuchintervall> m = Suchintervall(text.substr(0, text.find('e')), lesart);
-            EXPECT_EQ(s->Von, referenz::OhneExponent(m->Von + text.substr(text.find('e')))) << text;
-            EXPECT_EQ(s->Bis, referenz::OhneExponent(m->Bis + text.substr(text.find('e')))) << text;
+            const std::string mantisse = text.substr(0, text.find('e'));  // the ends' digits stand in it
+            const std::optional<TSuchintervall> m = Suchintervall(mantisse, lesart);
+            EXPECT_EQ(s->Von.Text(), referenz::OhneExponent(m->Von.Text() + text.substr(text.find('e')))) << text;
+            EXPECT_EQ(s->Bis.Text(), referenz::OhneExponent(m->Bis.Text() + text.substr(text.find('e')))) << text;
         }
     }
 }
