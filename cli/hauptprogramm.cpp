@@ -19,6 +19,7 @@
 #include "core/lesen/bruchaustext.h"
 #include "core/ueben/blatt.h"
 #include "core/zahlen/exception.h"
+#include "core/zahlen/minuszeichen.h"
 #include "core/zahlen/sichtbar.h"
 #include "core/zahlen/systemfehler.h"
 
@@ -144,24 +145,43 @@ struct TWeggelassen {
     bool ZiffernGeprueft = false;  // the line is known not to begin so
 };
 
+// The signs a number may begin with: "+", "-" and the minus sign "−" as
+// a school book prints it.
+constexpr std::string_view Vorzeichen[] = {"+", "-", MinusZeichen};
+
+// The length in bytes of the sign `text` begins with, 0 for none.
+std::size_t VorzeichenLaenge(std::string_view text)
+{
+    const auto* v = std::find_if(std::begin(Vorzeichen), std::end(Vorzeichen),
+                                 [&](std::string_view zeichen) { return text.substr(0, zeichen.size()) == zeichen; });
+    return v == std::end(Vorzeichen) ? 0 : v->size();
+}
+
+// Whether `text` followed by `c` is a sign or the first bytes of one.
+bool BeginntVorzeichen(std::string_view text, char c)
+{
+    return std::any_of(std::begin(Vorzeichen), std::end(Vorzeichen), [&](std::string_view v) {
+        return text.size() < v.size() && v.substr(0, text.size()) == text && v[text.size()] == c;
+    });
+}
+
 // A long line's leading zeros, those of its integer part right after the
 // border and an optional sign: two of them stand for any number (two, so
 // that "0x" never appears where it was not typed), the rest only counted
 // in `weg`. Takes what it handles from the front of `stueck`.
 void FuehrendeNullen(TZeilenpuffer& zeile, std::string_view& stueck, std::size_t& weg)
 {
-    constexpr std::size_t Kopf = 3 + 1 + 1 + 2;  // byte-order mark, a blank, a sign, two zeros
+    constexpr std::size_t Kopf = 3 + 1 + MinusZeichen.size() + 2;  // byte-order mark, a blank, a sign, two zeros
     while (!stueck.empty() && zeile.Groesse() <= Kopf) {
         std::string_view kern = OhneRand(zeile.Text());
-        const bool vorzeichen = !kern.empty() && (kern.front() == '+' || kern.front() == '-');
-        kern.remove_prefix(vorzeichen ? 1 : 0);
+        const std::size_t vorzeichen = VorzeichenLaenge(kern);
+        kern.remove_prefix(vorzeichen);
         const char c = stueck.front();
         if (c == '0' && kern == "00") {
             const std::size_t nullen = std::min(stueck.find_first_not_of('0'), stueck.size());
             weg += nullen;
             stueck.remove_prefix(nullen);
-        } else if ((c == '0' && (kern.empty() || kern == "0")) ||
-                   ((c == '+' || c == '-') && !vorzeichen && kern.empty())) {
+        } else if ((c == '0' && (kern.empty() || kern == "0")) || (vorzeichen == 0 && BeginntVorzeichen(kern, c))) {
             zeile.Anhaengen(stueck.substr(0, 1));
             stueck.remove_prefix(1);
         } else {
@@ -181,8 +201,7 @@ constexpr std::size_t BehalteneZiffern = 25;
 void UeberzaehligeZiffern(TZeilenpuffer& zeile, TWeggelassen& w)
 {
     const std::string_view text = OhneRand(zeile.Text());
-    std::size_t i = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
-    i = std::min(text.find_first_not_of('0', i), text.size());
+    std::size_t i = std::min(text.find_first_not_of('0', VorzeichenLaenge(text)), text.size());
     const std::size_t anfang = i;
     i = std::min(text.find_first_not_of("0123456789", i), text.size());
     if (i < text.size() || i - anfang >= BehalteneZiffern) {

@@ -82,14 +82,16 @@ TEST(Speicher, ALongLineIsHeldAtMostTwice)
     }
     const Lauf leer = MitGrenze("", datei, Laenge);
     EXPECT_EQ(leer, (Lauf{0, "0,p142857\n", ""}));
-    // Nor are megabytes of leading zeros, after a sign too; a wrong
-    // character after them is named where it stands.
+    // Nor are megabytes of leading zeros, after a sign too, the school
+    // book's "−" among them; a wrong character after them is named where
+    // it stands.
     {
         std::ofstream aus(datei, std::ios::binary);
-        aus << std::string(Laenge, '0') << "1/7\n-" << std::string(Laenge, '0') << "1,5x\n";
+        aus << std::string(Laenge, '0') << "1/7\n-" << std::string(Laenge, '0') << "1,5x\n\xE2\x88\x92"
+            << std::string(Laenge, '0') << "22/7\n";
     }
     const Lauf nullen = MitGrenze("", datei, Laenge);
-    EXPECT_EQ(nullen, (Lauf{1, "0,p142857\n",
+    EXPECT_EQ(nullen, (Lauf{1, "0,p142857\n-3,p142857\n",
                             "quotiva-cli: Zeile 2: keine Dezimalzahl: unerwartetes Zeichen an Position " +
                                 std::to_string(Laenge + 5) + "\n"}));
     // The equation method of a decimal with them needs none of them either.
@@ -145,6 +147,9 @@ TEST(Speicher, DigitsLeftOutCountInPositions)
         {{}, "\xEF\xBB\xBF  \t" + z + "3/4", ""},
         {{}, z, ""},
         {{}, "-" + z + "12,5", ""},
+        {{}, "\xE2\x88\x92" + z + "12,5", ""},
+        {{}, "\xE2\x88\x92" + z + "1/x", "kein Bruch: Ziffer fehlt" + an(7)},
+        {{}, "\xE2\x88\x92" + neunen + "/7", "kein Bruch: Zahl zu groß an Position 22"},
         // The minus sign between two numbers makes a computation: 1 − 2.
         {{}, z + "1\xE2\x88\x92" "2", ""},
         {{"--basis", "16"}, z + "1G", "keine Zahl zur Basis 16: „G“" + an(2) + " ist keine Ziffer dieser Basis"},
