@@ -2,7 +2,8 @@
 // picks the reading): only the core's typed errors; a result is reduced and
 // lies in the interval the text stands for, checked by long division in
 // 128 bits, an exponent applied by moving the comma by hand; the exact
-// reader agrees with DeziZuBruch wherever that reads.
+// reader agrees with DeziZuBruch wherever that reads; the interval's ends
+// are those written out whole.
 
 #include <cstdint>
 #include <cstdlib>
@@ -118,5 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const referenz::Zerlegt t = referenz::Zerlege(*verschoben);
     Pruefe(b.Zaehler == 0 || (b.Zaehler < 0) == t.negativ);
     Pruefe(LiegtImIntervall(b, t, lesart));
+    // The interval's ends, worked out character by character, are those
+    // that long arithmetic on the whole digits writes out; a text of 0 with
+    // an exponent too large for 64 bits keeps it in an end instead.
+    const std::size_t e = eigene.find_first_of("eE");
+    const bool schreibbar = b.Zaehler != 0 || e == std::string::npos || std::abs(std::stoi(eigene.substr(e + 1))) <= 18;
+    if (schreibbar && eigene.find_first_not_of("+-0123456789,eE") == std::string::npos) {
+        const std::optional<quotiva::TSuchintervall> s = quotiva::Suchintervall(text, lesart);
+        const referenz::Intervall r = referenz::SuchintervallGanz(eigene, lesart == quotiva::TLesart::Gerundet);
+        Pruefe(s && s->Von.Text() == r.von && s->Bis.Text() == r.bis);
+    }
     return 0;
 }

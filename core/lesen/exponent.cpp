@@ -37,7 +37,8 @@ bool NurNullen(std::string_view ziffern)
 
 }  // namespace
 
-std::int64_t ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste, std::size_t stellen)
+std::optional<std::int64_t> ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste,
+                                            std::size_t stellen)
 {
     const bool nachLinks = exponent.front() == '-';
     if (exponent.front() == '-' || exponent.front() == '+') {
@@ -49,18 +50,18 @@ std::int64_t ExponentStellen(std::string_view exponent, std::size_t ganz, std::s
         // from k = L + 19 on.
         const std::optional<std::uint64_t> k = Betrag(exponent, stellen + 18);
         if (!k) {
-            checked::raiseOverflow();
+            return std::nullopt;
         }
         return -static_cast<std::int64_t>(*k);  // at most a string's length plus 18
     }
     // Moved by k places the integer part has ganz + k - erste digits after
     // its leading zeros: from 21 of them on the value is at least 10^20.
     if (ganz > erste + 20) {
-        ZahlZuGross();
+        return std::nullopt;
     }
     const std::optional<std::uint64_t> k = Betrag(exponent, erste + 20 - ganz);
     if (!k) {
-        ZahlZuGross();
+        return std::nullopt;
     }
     return static_cast<std::int64_t>(*k);  // at most 20
 }
@@ -86,8 +87,15 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher)
     } else {
         return m;  // 0 times any power is 0
     }
-    const std::int64_t stellen =
+    const std::optional<std::int64_t> moeglich =
         ExponentStellen(*n.Exponent, ganz.size(), erste, ganz.size() + vor.size() + periode.size());
+    if (!moeglich) {
+        if (n.Exponent->front() == '-') {
+            checked::raiseOverflow();  // a denominator past 2^63
+        }
+        ZahlZuGross();
+    }
+    const std::int64_t stellen = *moeglich;
 
     if (stellen < 0) {
         const auto k = static_cast<std::size_t>(-stellen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,10 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher);
 // "e") moves the decimal sign of digits other than all 0, to the right
 // where positive: `ganz` integer digits, the first digit other than 0 at
 // place `erste` (counted from the first integer digit), `stellen` digits in
-// all. Raises as OhneExponent does for an exponent too large for them.
-std::int64_t ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste, std::size_t stellen);
+// all. Nothing where the exponent is too large for them, as OhneExponent
+// tells it (and raises).
+std::optional<std::int64_t> ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste,
+                                            std::size_t stellen);
 
 // The notation of `text` (LiesNotation) with its exponent applied, in the
 // program's own form: sign, integer digits ("0" where none), and where

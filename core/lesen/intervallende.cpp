@@ -53,14 +53,21 @@ TIntervallEnde::TIntervallEnde(bool negativ, std::string_view ganz, std::string_
         // The exponent's bounds are those of this end as written: its
         // integer part without leading 0s, "0" where it has no other digit.
         const std::int64_t ganzGeschrieben = erste < komma_ ? komma_ - erste : 1;
-        komma_ += ExponentStellen(*exponent, static_cast<std::size_t>(ganzGeschrieben),
-                                  static_cast<std::size_t>(ganzGeschrieben + erste - komma_),
-                                  static_cast<std::size_t>(ganzGeschrieben + static_cast<std::int64_t>(stellen_) - komma_));
+        const std::optional<std::int64_t> stellen = ExponentStellen(
+            exponent->substr(1), static_cast<std::size_t>(ganzGeschrieben),
+            static_cast<std::size_t>(ganzGeschrieben + erste - komma_),
+            static_cast<std::size_t>(ganzGeschrieben + static_cast<std::int64_t>(stellen_) - komma_));
+        if (stellen) {
+            komma_ += *stellen;
+        } else {
+            exponent_ = *exponent;
+        }
     }
     minus_ = negativ && erste_ < stellen_;
     ganzLaenge_ = erste < komma_ ? static_cast<std::size_t>(komma_ - erste) : 1;
     const std::int64_t nachLaenge = static_cast<std::int64_t>(stellen_) - komma_;
-    groesse_ = (minus_ ? 1 : 0) + ganzLaenge_ + (nachLaenge > 0 ? 1 + static_cast<std::size_t>(nachLaenge) : 0);
+    groesse_ = (minus_ ? 1 : 0) + ganzLaenge_ + (nachLaenge > 0 ? 1 + static_cast<std::size_t>(nachLaenge) : 0) +
+               exponent_.size();
 }
 
 char TIntervallEnde::Ziffer(std::size_t i) const
@@ -98,6 +105,10 @@ char TIntervallEnde::operator[](std::size_t i) const
         return erste < komma_ ? Stelle(erste + static_cast<std::int64_t>(i)) : '0';
     }
     i -= ganzLaenge_;
+    const std::size_t nachkomma = groesse_ - (minus_ ? 1 : 0) - ganzLaenge_ - exponent_.size();
+    if (i >= nachkomma) {
+        return exponent_[i - nachkomma];
+    }
     return i == 0 ? ',' : Stelle(komma_ + static_cast<std::int64_t>(i) - 1);
 }
 

@@ -11,8 +11,11 @@ std::optional<TSuchintervall> Suchintervall(std::string_view text, TLesart lesar
         return std::nullopt;
     }
     using TSchritt = TIntervallEnde::TSchritt;
+    // The exponent with its "e", as typed.
+    const std::optional<std::string_view> exponent =
+        n.Exponent ? std::optional(std::string_view(n.Exponent->data() - 1, n.Exponent->size() + 1)) : std::nullopt;
     const auto ende = [&](bool negativ, TSchritt schritt, bool fuenf) {
-        return TIntervallEnde(negativ, n.Ganzteil, n.Nachkomma, schritt, fuenf, n.Exponent);
+        return TIntervallEnde(negativ, n.Ganzteil, n.Nachkomma, schritt, fuenf, exponent);
     };
     const auto null = [](std::string_view ziffern) { return ziffern.find_first_not_of('0') == std::string_view::npos; };
     // Written as magnitudes first: the lower end of the magnitude is the

@@ -13,8 +13,7 @@ namespace quotiva {
 // rounded), and which of them belongs to it; nothing for a text with a
 // period mark, whose value is exact. An exponent scales both ends as it
 // scales the digits. The ends are views of `text`'s digits, which must
-// outlive them. Raises what LiesNotation raises, and what OhneExponent
-// raises for an exponent too large for an end's digits.
+// outlive them. Raises what LiesNotation raises.
 struct TSuchintervall {
     TIntervallEnde Von;
     TIntervallEnde Bis;

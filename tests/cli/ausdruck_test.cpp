@@ -15,7 +15,7 @@ namespace {
 struct TFall {
     std::vector<std::string> Argumente;
     std::string Aus;
-    std::string Fehler;  // empty: none
+    std::string Fehler = {};  // empty: none
     int Status = 0;
 };
 
@@ -130,6 +130,12 @@ TEST(Exponent, ReadsAsFractionDoesInBase10Only)
     EXPECT_TRUE(Enthaelt(Starte({"--gerundet", "--erklaerung", "1,23e-5"}).aus,
                          "1/80972\n\tGesucht: 1,23e-5 gerundet (ab 5 aufgerundet): einfachster Bruch von 0,00001225 "
                          "einschließlich bis 0,00001235 ausschließlich ist 1/80972"));
+    // 0 is 0 whatever its exponent, and its explanation says so too: an end
+    // too large to write out keeps the exponent.
+    const Lauf null = Starte({"--abgeschnitten", "--erklaerung", "0,0e99"});
+    EXPECT_EQ(null.status, 0) << null.fehler;
+    EXPECT_TRUE(Enthaelt(null.aus, "0/1\n\tGesucht: 0,0e99 abgeschnitten: einfachster Bruch von 0,0 einschließlich "
+                                   "bis 0,1e99 ausschließlich ist 0 (genau 0)\n"));
 }
 
 // What quotiva-cli writes in a base, it reads in that base, in every form.

@@ -254,6 +254,11 @@ TEST(EinfachsterBruch, WritesTheIntervalItSearches)
         {"0,00", A, "0,00", "0,01"},
         {".5", A, "0,5", "0,6"},
         {"007,5", G, "7,45", "7,55"},
+        // A text of 0 reads as 0 whatever its exponent; an end that the
+        // exponent would take past what 64 bits hold keeps it as typed.
+        {"0,0e99", A, "0,0", "0,1e99"},
+        {"-0,00E-40", G, "-0,005E-40", "0,005E-40"},
+        {"0,0e5", A, "0,0", "10000"},
     };
     for (const Intervall& f : faelle) {
         SCOPED_TRACE("text \"" + f.text + "\"");
