@@ -143,22 +143,4 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher)
     return m;
 }
 
-std::string OhneExponentText(std::string_view text)
-{
-    std::string speicher;
-    const TNotation n = OhneExponent(LiesNotation(text), speicher);
-    const std::size_t erste = std::min(n.Ganzteil.find_first_not_of('0'), n.Ganzteil.size());
-    std::string eigene = n.Negativ ? "-" : "";
-    eigene += erste == n.Ganzteil.size() ? std::string_view("0") : n.Ganzteil.substr(erste);
-    if (!n.Nachkomma.empty() || n.Periode) {
-        eigene += ',';
-        eigene += n.Nachkomma;
-        if (n.Periode) {
-            eigene += 'p';
-            eigene += *n.Periode;
-        }
-    }
-    return eigene;
-}
-
 }  // namespace quotiva

@@ -33,10 +33,4 @@ TNotation OhneExponent(const TNotation& n, std::string& speicher);
 std::optional<std::int64_t> ExponentStellen(std::string_view exponent, std::size_t ganz, std::size_t erste,
                                             std::size_t stellen);
 
-// The notation of `text` (LiesNotation) with its exponent applied, in the
-// program's own form: sign, integer digits ("0" where none), and where
-// digits follow the comma, the comma, the pre-period and "p" and the
-// period. Raises what LiesNotation and OhneExponent raise.
-std::string OhneExponentText(std::string_view text);
-
 }  // namespace quotiva

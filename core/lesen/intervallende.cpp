@@ -75,8 +75,11 @@ char TIntervallEnde::Ziffer(std::size_t i) const
     if (fuenf_ && i + 1 == stellen_) {
         return '5';
     }
-    const std::size_t k = i - vorn_;
-    const char c = i < vorn_ ? '0' : k < ganz_.size() ? ganz_[k] : nachkomma_[k - ganz_.size()];
+    char c = '0';  // the leading 0 a carry turns to 1
+    if (i >= vorn_) {
+        const std::size_t k = i - vorn_;
+        c = k < ganz_.size() ? ganz_[k] : nachkomma_[k - ganz_.size()];
+    }
     if (schritt_ == TSchritt::Wie || i < wechsel_) {
         return c;
     }
